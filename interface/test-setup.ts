@@ -1,0 +1,2 @@
+// Every interface test starts with an empty in-memory IndexedDB.
+import 'fake-indexeddb/auto';

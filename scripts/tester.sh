@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything, then runs every test: host tests (ctest), interface
+# tests (vitest) and the end-to-end scenarios (e2e/, real desktop window under Xvfb and headless
+# Chromium). Stops at the first failing group and exits non-zero.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/installer-dependances.sh
+scripts/construire.sh
+
+echo "== Tests de l'hôte (ctest)"
+ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+echo "== Tests de l'interface (vitest)"
+npx vitest run
+
+echo "== Scénarios de bout en bout"
+npx vitest run --config vitest.e2e.config.ts
