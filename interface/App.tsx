@@ -1,22 +1,25 @@
-// The interface's top level: a loading text while the start-up runs, then the home screen.
+// The interface's top level: the loading text while the start-up runs, then the master device's session
+// (owner's initialisation, unlock screen or unlocked session).
 import { useEffect, useState } from 'react';
+import { SessionMaitre } from './accounts/SessionMaitre';
+import { demarrerAppareilMaitre, type EtatDemarrage } from './accounts/session/demarrage';
 import { texteErreur } from './bridge/hote';
 import { NOM_PRODUIT } from './bridge/parametres';
 
-/** The start-up work done before the first screen (store, accounts, profile); nothing yet. */
-export type Demarrage = () => Promise<void>;
+/** The start-up work done before the first screen: open the store, read the accounts and the profile. */
+export type Demarrage = () => Promise<EtatDemarrage>;
 
-const demarrageInitial: Demarrage = async () => undefined;
+export const TEXTE_CHARGEMENT = `Chargement de ${NOM_PRODUIT}...`;
 
-type Etat = { phase: 'chargement' } | { phase: 'pret' } | { phase: 'echec'; message: string };
+type Etat = { phase: 'chargement' } | { phase: 'pret'; demarrage: EtatDemarrage } | { phase: 'echec'; message: string };
 
-export default function App({ demarrer = demarrageInitial }: { demarrer?: Demarrage }) {
+export default function App({ demarrer = demarrerAppareilMaitre }: { demarrer?: Demarrage }) {
   const [etat, setEtat] = useState<Etat>({ phase: 'chargement' });
 
   useEffect(() => {
     let actif = true;
     demarrer().then(
-      () => actif && setEtat({ phase: 'pret' }),
+      (demarrage) => actif && setEtat({ phase: 'pret', demarrage }),
       (raison: unknown) => actif && setEtat({ phase: 'echec', message: texteErreur(raison) }),
     );
     return () => {
@@ -27,7 +30,7 @@ export default function App({ demarrer = demarrageInitial }: { demarrer?: Demarr
   if (etat.phase === 'chargement') {
     return (
       <p className="velmor-chargement" role="status">
-        Chargement…
+        {TEXTE_CHARGEMENT}
       </p>
     );
   }
@@ -38,15 +41,5 @@ export default function App({ demarrer = demarrageInitial }: { demarrer?: Demarr
       </p>
     );
   }
-  return <AccueilProvisoire />;
-}
-
-/** Stands in for the home dashboard until the application shell exists. */
-function AccueilProvisoire() {
-  return (
-    <main className="velmor-accueil-provisoire" data-testid="accueil-provisoire">
-      <img src="/medias/logos/logo-studio-cm-hdr.svg" alt={'Logo HDR ' + NOM_PRODUIT} width={96} height={96} />
-      <h1>{NOM_PRODUIT}</h1>
-    </main>
-  );
+  return <SessionMaitre demarrage={etat.demarrage} />;
 }

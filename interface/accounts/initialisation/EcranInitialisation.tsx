@@ -1,0 +1,184 @@
+// First start of the master device: the two-step card that creates the owner account and the profile.
+
+import { useRef, useState, type FormEvent } from 'react';
+import { NOM_PRODUIT } from '../../bridge/parametres';
+import type { Compte } from '../identification/compte';
+import {
+  initialiserProprietaire,
+  MESSAGE_IDENTIFIANT_PROPRIETAIRE,
+  MESSAGE_PIN_SIX_CHIFFRES,
+} from '../identification/proprietaire';
+import { estPinValide, filtrerPin } from '../identification/validation';
+import { libellePays, paysPrisEnCharge } from '../structure/pays';
+import type { Structure } from '../structure/structure';
+import { ecrireBrouillon, effacerBrouillon, lireBrouillon, type BrouillonInitialisation } from './brouillon';
+import { construireStructureInitiale } from './structureInitiale';
+
+interface Proprietes {
+  /** The owner exists and the profile is stored: the caller opens the session. */
+  surProprietaireCree: (compte: Compte, structure: Structure) => void;
+}
+
+export function EcranInitialisation({ surProprietaireCree }: Proprietes) {
+  const [valeurs, setValeurs] = useState<BrouillonInitialisation>(() => lireBrouillon());
+  const [pin, setPin] = useState('');
+  const [erreur, setErreur] = useState('');
+  const [enCours, setEnCours] = useState(false);
+  // Set synchronously, before React re-renders the disabled buttons: a second click in the same frame
+  // must not start a second creation.
+  const occupe = useRef(false);
+
+  function modifier(partiel: Partial<BrouillonInitialisation>) {
+    const suivantes = { ...valeurs, ...partiel };
+    setValeurs(suivantes);
+    ecrireBrouillon(suivantes);
+  }
+
+  async function soumettre(evenement: FormEvent) {
+    evenement.preventDefault();
+    if (occupe.current) return;
+    const identifiant = valeurs.identifiant.trim();
+    if (!identifiant) {
+      setErreur(MESSAGE_IDENTIFIANT_PROPRIETAIRE);
+      return;
+    }
+    if (!estPinValide(pin)) {
+      setErreur(MESSAGE_PIN_SIX_CHIFFRES);
+      return;
+    }
+    setErreur('');
+    const structure = construireStructureInitiale(valeurs);
+    occupe.current = true;
+    setEnCours(true);
+    const resultat = await initialiserProprietaire(identifiant, pin, structure);
+    occupe.current = false;
+    setEnCours(false);
+    if (!resultat.ok) {
+      setErreur(resultat.message);
+      return;
+    }
+    effacerBrouillon();
+    surProprietaireCree(resultat.compte, structure);
+  }
+
+  const boutonCreer = (
+    <button type="submit" className="velmor-bouton velmor-bouton-primaire" data-testid="bouton-creer-proprietaire" disabled={enCours} aria-busy={enCours}>
+      Créer le compte et démarrer
+    </button>
+  );
+
+  return (
+    <main className="velmor-ecran-centre">
+      <form className="velmor-carte velmor-carte-initialisation" onSubmit={soumettre} noValidate data-testid="ecran-initialisation">
+        <h1 className="velmor-carte-titre">{NOM_PRODUIT}</h1>
+        <p className="velmor-carte-sous-titre">Initialisation de l'appareil maître</p>
+
+        {valeurs.etape === 1 ? (
+          <div className="velmor-champs">
+            <label className="velmor-champ">
+              <span className="velmor-libelle">Identifiant du Propriétaire *</span>
+              <input
+                type="text"
+                data-testid="champ-identifiant"
+                value={valeurs.identifiant}
+                autoComplete="username"
+                autoCapitalize="none"
+                spellCheck={false}
+                onChange={(e) => modifier({ identifiant: e.target.value })}
+              />
+            </label>
+            <label className="velmor-champ">
+              <span className="velmor-libelle">Code PIN personnel (6 chiffres) *</span>
+              <input
+                type="password"
+                data-testid="champ-pin"
+                inputMode="numeric"
+                pattern="[0-9]*"
+                autoComplete="new-password"
+                value={pin}
+                onChange={(e) => setPin(filtrerPin(e.target.value))}
+              />
+            </label>
+            <label className="velmor-champ">
+              <span className="velmor-libelle">Pays et devise (CFA / RDC hors ligne) *</span>
+              <select data-testid="champ-pays" value={valeurs.paysCode} onChange={(e) => modifier({ paysCode: e.target.value })}>
+                {paysPrisEnCharge.map((pays) => (
+                  <option key={pays.code} value={pays.code}>
+                    {libellePays(pays)}
+                  </option>
+                ))}
+              </select>
+            </label>
+          </div>
+        ) : (
+          <div className="velmor-champs velmor-champs-structure">
+            <label className="velmor-champ velmor-largeur-65">
+              <span className="velmor-libelle">Nom de votre structure</span>
+              <input
+                type="text"
+                data-testid="champ-nom-structure"
+                value={valeurs.nomOrganisme}
+                autoComplete="organization"
+                onChange={(e) => modifier({ nomOrganisme: e.target.value })}
+              />
+            </label>
+            <label className="velmor-champ velmor-largeur-35">
+              <span className="velmor-libelle">Ville de signature</span>
+              <input
+                type="text"
+                data-testid="champ-ville-signature"
+                value={valeurs.villeSignature}
+                autoComplete="address-level2"
+                onChange={(e) => modifier({ villeSignature: e.target.value })}
+              />
+            </label>
+            <label className="velmor-champ velmor-largeur-60">
+              <span className="velmor-libelle">Nom complet du signataire</span>
+              <input
+                type="text"
+                data-testid="champ-signataire-nom"
+                value={valeurs.signataireNom}
+                autoComplete="name"
+                onChange={(e) => modifier({ signataireNom: e.target.value })}
+              />
+            </label>
+            <label className="velmor-champ velmor-largeur-40">
+              <span className="velmor-libelle">Fonction du signataire</span>
+              <input
+                type="text"
+                data-testid="champ-signataire-fonction"
+                value={valeurs.signataireFonction}
+                autoComplete="organization-title"
+                onChange={(e) => modifier({ signataireFonction: e.target.value })}
+              />
+            </label>
+          </div>
+        )}
+
+        {erreur ? (
+          <p className="velmor-error" role="alert">
+            {erreur}
+          </p>
+        ) : null}
+        {enCours ? (
+          <p className="velmor-occupe" role="status">
+            Sécurisation du code PIN…
+          </p>
+        ) : null}
+
+        <div className="velmor-actions">
+          {valeurs.etape === 1 ? (
+            <button type="button" className="velmor-bouton" disabled={enCours} onClick={() => modifier({ etape: 2 })}>
+              Configurer ma structure
+            </button>
+          ) : (
+            <button type="button" className="velmor-bouton" disabled={enCours} onClick={() => modifier({ etape: 1 })}>
+              Précédent
+            </button>
+          )}
+          {boutonCreer}
+        </div>
+      </form>
+    </main>
+  );
+}

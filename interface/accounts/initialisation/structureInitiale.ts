@@ -1,0 +1,23 @@
+// The organisation profile that the owner's initialisation stores, built from the card's values.
+
+import { mentionsPays, paysParCode } from '../structure/pays';
+import type { Structure } from '../structure/structure';
+import type { BrouillonInitialisation } from './brouillon';
+
+export function construireStructureInitiale(valeurs: BrouillonInitialisation): Structure {
+  const pays = paysParCode(valeurs.paysCode);
+  return {
+    nomOrganisme: valeurs.nomOrganisme.trim() || 'Mon Entreprise',
+    niveaux: [],
+    paysCode: pays.code,
+    devise: pays.deviseAffichee,
+    mentionsDroite: mentionsPays(pays),
+    villeSignature: valeurs.villeSignature.trim() || 'Brazzaville',
+    signataireTitre: '',
+    signataireNom: valeurs.signataireNom.trim(),
+    signataireFonction: valeurs.signataireFonction.trim() || 'Le Responsable',
+    afficherLogo: false,
+    apposerSignature: false,
+    apposerCachet: false,
+  };
+}
