@@ -2,39 +2,56 @@
 
 #include <mutex>
 
-#include <nlohmann/json.hpp>
+#include "lan/etat/fichier_etat_wifi.hpp"
+#include "lan/etat/horloge.hpp"
+#include "lan/etat/jetons.hpp"
+#include "lan/etat/releves_wifi.hpp"
+#include "lan/etat/sessions.hpp"
+#include "lan/etat/snapshot_wifi.hpp"
+#include "lan/transport/serveur_wifi.hpp"
 
 namespace velmor::lan {
 
-namespace {
-const char* const kServeurAbsent = "Serveur Wi-Fi local indisponible dans cette version";
-
-nlohmann::json etatServeur(RuntimeWifi& runtime) {
-    const bool actif = runtime.actif.load();
-    std::lock_guard verrou(runtime.verrou);
-    const auto& e = runtime.etat;
-    return {
-        {"actif", actif},
-        {"ip", e.ip},
-        {"port", e.port},
-        {"url_base", actif ? "http://" + e.ip + ":" + std::to_string(e.port) : std::string()},
-        {"sessions", nlohmann::json::array()},
-        {"revision", e.revision},
-    };
+ResultatCommande demarrer_serveur_wifi(const RuntimeWifiPartage& runtime, const assets::TableAssets& assets,
+                                       std::int64_t port, const std::string& snapshotJson) {
+    return demarrerServeurWifi(runtime, assets, port, snapshotJson);
 }
-}  // namespace
 
-ResultatCommande demarrer_serveur_wifi(const RuntimeWifiPartage&, const assets::TableAssets&, std::int64_t,
-                                       const std::string&) {
-    return ResultatCommande::echec(kServeurAbsent);
-}
 ResultatCommande arreter_serveur_wifi(RuntimeWifi& runtime) {
+    // The accept loop sees the flag within one turn and closes the listener; the state stays as it is.
     runtime.actif.store(false);
     return ResultatCommande::rien();
 }
-ResultatCommande etat_serveur_wifi(RuntimeWifi& runtime) { return ResultatCommande::texte(etatServeur(runtime).dump()); }
-ResultatCommande maj_snapshot_wifi(RuntimeWifi&, const std::string&) { return ResultatCommande::echec(kServeurAbsent); }
-ResultatCommande tirer_mutations_wifi(RuntimeWifi&) { return ResultatCommande::echec(kServeurAbsent); }
-ResultatCommande revoquer_session_wifi(RuntimeWifi&, const std::string&) { return ResultatCommande::echec(kServeurAbsent); }
+
+ResultatCommande etat_serveur_wifi(RuntimeWifi& runtime) {
+    std::lock_guard verrou(runtime.verrou);
+    return ResultatCommande::texte(jsonCompact(etatServeur(runtime.etat, runtime.actif.load(), maintenantMs())));
+}
+
+ResultatCommande maj_snapshot_wifi(RuntimeWifi& runtime, const std::string& snapshotJson) {
+    std::string erreur;
+    auto snapshot = lireSnapshot(snapshotJson, erreur);
+    if (!snapshot) return ResultatCommande::echec("Snapshot JSON invalide : " + erreur);
+    std::lock_guard verrou(runtime.verrou);
+    appliquerSnapshot(runtime.etat, std::move(*snapshot));
+    return ResultatCommande::texte(jsonCompact({{"ok", true}, {"revision", runtime.etat.revision}}));
+}
+
+ResultatCommande tirer_mutations_wifi(RuntimeWifi& runtime) {
+    std::lock_guard verrou(runtime.verrou);
+    return ResultatCommande::texte(jsonCompact(tirerMutations(runtime.etat, maintenantMs())));
+}
+
+ResultatCommande revoquer_session_wifi(RuntimeWifi& runtime, const std::string& token) {
+    std::lock_guard verrou(runtime.verrou);
+    // The owner's screen names a session by the `token` it received, which is the token's fingerprint;
+    // the token itself is accepted as well.
+    if (!token.empty()) {
+        revoquerSessionsParEmpreinte(runtime.etat, token);
+        revoquerSessionsParEmpreinte(runtime.etat, empreinteJeton(token));
+    }
+    enregistrerEtatWifi(runtime.etat);
+    return ResultatCommande::rien();
+}
 
 }  // namespace velmor::lan

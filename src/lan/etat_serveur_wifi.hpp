@@ -3,30 +3,48 @@
 // changes waiting for the owner's interface. Lives for the whole run, behind RuntimeWifi's lock.
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace velmor::lan {
 
 struct EtatServeurWifi {
+    // Identity given by the last published snapshot; `identifiant_paquet` also names the state file's
+    // folder.
     std::string app_nom = "VELMOR";
     std::string app_version = "1.2.0";
     std::string identifiant_paquet = "com.velmor.app";
+    // The organisation profile as published.
     nlohmann::json structure = nlohmann::json::object();
+    // Account records as published (hashes included), possibly changed by a first access.
     nlohmann::json comptes = nlohmann::json::array();
+    // Invitations as published, possibly with statuses changed by joins and sign-ins.
     nlohmann::json invitations = nlohmann::json::array();
+    // Deletion records as published, plus those of collaborators' deletions.
     nlohmann::json tombstones = nlohmann::json::array();
+    // Every session issued and not yet dropped (session objects; `token` is the token's fingerprint).
     nlohmann::json sessions = nlohmann::json::array();
+    // Accepted changes not yet pulled by the owner's interface, oldest first.
     nlohmann::json mutations = nlohmann::json::array();
+    // Operation ids of accepted changes, oldest first (at most 1000 after each accepted upsert).
     nlohmann::json applied_op_uuids = nlohmann::json::array();
+    // Module table name -> list of records, with collaborators' changes applied.
     nlohmann::json tables = nlohmann::json::object();
+    // Address and port announced by the last start.
     std::string ip = "127.0.0.1";
     int port = 47820;
-    std::int64_t revision = 1;
+    // Grows at every merged snapshot and every accepted change; never goes down.
+    std::uint64_t revision = 1;
+    // The server changed `comptes` / `invitations` since the last pull: snapshots leave them alone.
     bool comptes_modifies = false;
     bool invitations_modifiees = false;
+
+    // `structure`, `tables` and `tombstones` as JSON text for the snapshot answers, built once per
+    // revision: every change to them (a merged snapshot, an accepted change) raises the revision.
+    std::shared_ptr<const std::string> donneesPartageesJson;
+    std::uint64_t revisionDonneesPartagees = 0;
 };
 
 }  // namespace velmor::lan

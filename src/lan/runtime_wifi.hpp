@@ -3,6 +3,7 @@
 // and the LAN server threads.
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -16,6 +17,13 @@ struct RuntimeWifi {
     // Guards `etat`.
     std::mutex verrou;
     EtatServeurWifi etat;
+
+    // Start/stop bookkeeping of the accept loop, apart from `verrou` so that no request waits on it.
+    // A start waits until the loop of the previous run has closed its listener, so a quick stop and
+    // start binds the same port again instead of the next one.
+    std::mutex verrouBoucle;
+    std::condition_variable boucleArretee;
+    bool boucleEnCours = false;
 };
 
 using RuntimeWifiPartage = std::shared_ptr<RuntimeWifi>;

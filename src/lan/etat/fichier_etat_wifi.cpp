@@ -1,0 +1,56 @@
+#include "lan/etat/fichier_etat_wifi.hpp"
+
+#include "fichiers/dossiers_utilisateur.hpp"
+#include "fichiers/nettoyer_nom.hpp"
+#include "lan/etat/sessions.hpp"
+#include "lan/outils/json_champs.hpp"
+#include "lan/systeme/systeme.hpp"
+
+namespace velmor::lan {
+
+std::filesystem::path cheminEtatWifi(const EtatServeurWifi& etat) {
+    return velmor::dossierDonneesLocales() / "VELMOR" / velmor::nettoyerNom(etat.identifiant_paquet, "com.velmor.app") /
+           "wifi_state.json";
+}
+
+std::string contenuEtatWifi(const EtatServeurWifi& etat) {
+    return jsonCompact({
+        {"sessions", etat.sessions},
+        {"applied_op_uuids", etat.applied_op_uuids},
+        {"revision", etat.revision},
+    });
+}
+
+void fusionnerEtatWifi(EtatServeurWifi& etat, std::string_view texte, std::int64_t maintenant) {
+    const auto lu = analyserJson(texte);
+    if (!lu || !lu->is_object()) return;
+    if (const Json* sessions = champ(*lu, "sessions"); sessions != nullptr && sessions->is_array()) {
+        Json gardees = Json::array();
+        for (const Json& session : *sessions) {
+            if (!session.is_object() || estVrai(session, "revoquee")) continue;
+            if (!entierPositifDe(session, "expire_le_ms") || expirationMs(session) <= maintenant) continue;
+            gardees.push_back(session);
+        }
+        etat.sessions = std::move(gardees);
+    }
+    if (const Json* ids = champ(*lu, "applied_op_uuids"); ids != nullptr && ids->is_array()) {
+        Json textes = Json::array();
+        for (const Json& id : *ids) {
+            if (id.is_string()) textes.push_back(id);
+        }
+        etat.applied_op_uuids = std::move(textes);
+    }
+    if (const auto revision = entierPositifDe(*lu, "revision"); revision && *revision > etat.revision) {
+        etat.revision = *revision;
+    }
+}
+
+void chargerEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant) {
+    if (const auto texte = systeme::lireFichier(cheminEtatWifi(etat))) fusionnerEtatWifi(etat, *texte, maintenant);
+}
+
+void enregistrerEtatWifi(const EtatServeurWifi& etat) {
+    systeme::ecrireFichierPrive(cheminEtatWifi(etat), contenuEtatWifi(etat));
+}
+
+}  // namespace velmor::lan

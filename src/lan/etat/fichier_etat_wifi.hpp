@@ -1,0 +1,33 @@
+#pragma once
+// The state file `wifi_state.json`: the sessions, the accepted operation ids and the revision survive
+// a restart of the program through it. It never holds an account, a record, an invitation or a token
+// (sessions carry their token's fingerprint only).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lan/etat_serveur_wifi.hpp"
+
+namespace velmor::lan {
+
+// <local application data>/VELMOR/<identifiant_paquet cleaned>/wifi_state.json.
+std::filesystem::path cheminEtatWifi(const EtatServeurWifi& etat);
+
+// The file's content for this state: one compact JSON object with `sessions`, `applied_op_uuids` and
+// `revision`.
+std::string contenuEtatWifi(const EtatServeurWifi& etat);
+
+// Takes from a file's text what it validly holds: sessions neither revoked nor past their 24 hours,
+// the text operation ids, a higher revision. Text that is not JSON, and keys of the wrong type, are
+// ignored.
+void fusionnerEtatWifi(EtatServeurWifi& etat, std::string_view texte, std::int64_t maintenant);
+
+// Loads the state file when there is one (silently nothing otherwise).
+void chargerEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant);
+
+// Writes the state file; a failure is ignored (the server keeps working from memory).
+void enregistrerEtatWifi(const EtatServeurWifi& etat);
+
+}  // namespace velmor::lan

@@ -1,0 +1,109 @@
+#include "lan/etat/snapshot_wifi.hpp"
+
+#include "lan/etat/comptes_wifi.hpp"
+
+namespace velmor::lan {
+
+namespace {
+
+Json* champModifiable(Json& objet, const char* cle) {
+    const auto it = objet.find(cle);
+    return it == objet.end() ? nullptr : &*it;
+}
+
+void revoquerSessionsSansCompteActif(EtatServeurWifi& etat) {
+    for (Json& session : etat.sessions) {
+        if (!session.is_object()) continue;
+        const std::string compteId = texteDe(session, "compte_id");
+        bool compteActifTrouve = false;
+        for (const Json& compte : etat.comptes) {
+            if (compte.is_object() && texteDe(compte, "id") == compteId && compteActif(compte)) {
+                compteActifTrouve = true;
+                break;
+            }
+        }
+        if (!compteActifTrouve) session["revoquee"] = true;
+    }
+}
+
+}  // namespace
+
+std::optional<Json> lireSnapshot(std::string_view texte, std::string& erreur) {
+    try {
+        return Json::parse(texte);
+    } catch (const Json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at ...": the bracketed code means nothing to the
+        // owner, the rest says where the text is wrong.
+        std::string_view message = e.what();
+        if (message.starts_with('[')) {
+            const auto fin = message.find("] ");
+            if (fin != std::string_view::npos) message.remove_prefix(fin + 2);
+        }
+        erreur = std::string(message);
+        return std::nullopt;
+    }
+}
+
+void rejouerMutations(Json& tables, const Json& mutations) {
+    if (!tables.is_object() || !mutations.is_array()) return;
+    for (const Json& mutation : mutations) {
+        const std::string table = texteDe(mutation, "table");
+        if (table.empty()) continue;
+        Json& liste = tables[table];
+        if (liste.is_null()) liste = Json::array();
+        if (!liste.is_array()) continue;
+        const std::string type = texteDe(mutation, "type");
+        if (type == "upsert") {
+            const Json* enregistrement = champ(mutation, "record");
+            if (enregistrement == nullptr) continue;
+            const std::string id = texteDe(*enregistrement, "id");
+            bool remplace = false;
+            for (Json& existant : liste) {
+                if (texteDe(existant, "id") == id) {
+                    existant = *enregistrement;
+                    remplace = true;
+                    break;
+                }
+            }
+            if (!remplace) liste.push_back(*enregistrement);
+        } else if (type == "delete") {
+            const std::string id = texteDe(mutation, "id");
+            Json gardes = Json::array();
+            for (Json& existant : liste) {
+                if (texteDe(existant, "id") != id) gardes.push_back(std::move(existant));
+            }
+            liste = std::move(gardes);
+        }
+    }
+}
+
+void appliquerSnapshot(EtatServeurWifi& etat, Json snapshot) {
+    if (snapshot.is_object()) {
+        for (auto [cle, champ] : {std::pair{"app_nom", &etat.app_nom}, std::pair{"app_version", &etat.app_version},
+                                  std::pair{"identifiant_paquet", &etat.identifiant_paquet}}) {
+            if (Json* v = champModifiable(snapshot, cle); v != nullptr && v->is_string())
+                *champ = v->get<std::string>();
+        }
+        if (Json* v = champModifiable(snapshot, "structure"); v != nullptr && v->is_object()) {
+            etat.structure = std::move(*v);
+        }
+        if (Json* v = champModifiable(snapshot, "comptes"); v != nullptr && v->is_array() && !etat.comptes_modifies) {
+            etat.comptes = std::move(*v);
+            revoquerSessionsSansCompteActif(etat);
+        }
+        if (Json* v = champModifiable(snapshot, "invitations");
+            v != nullptr && v->is_array() && !etat.invitations_modifiees) {
+            etat.invitations = std::move(*v);
+        }
+        if (Json* v = champModifiable(snapshot, "tables"); v != nullptr && v->is_object()) {
+            rejouerMutations(*v, etat.mutations);
+            etat.tables = std::move(*v);
+        }
+        if (Json* v = champModifiable(snapshot, "tombstones"); v != nullptr && v->is_array()) {
+            etat.tombstones = std::move(*v);
+        }
+    }
+    etat.revision += 1;
+}
+
+}  // namespace velmor::lan

@@ -1,0 +1,79 @@
+#pragma once
+// Thin seam over the operating system's sockets: everything the LAN server needs from TCP and UDP,
+// and nothing else. The POSIX implementation lives in posix/; a Windows port replaces that folder.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmor::lan::systeme {
+
+using Echeance = std::chrono::steady_clock::time_point;
+
+// One accepted TCP connection, in blocking mode. Closed when destroyed.
+class PriseConnexion {
+public:
+    explicit PriseConnexion(int descripteur) : fd_(descripteur) {}
+    PriseConnexion(PriseConnexion&& autre) noexcept;
+    PriseConnexion& operator=(PriseConnexion&& autre) noexcept;
+    PriseConnexion(const PriseConnexion&) = delete;
+    PriseConnexion& operator=(const PriseConnexion&) = delete;
+    ~PriseConnexion();
+
+    // Waits at most `attenteMax` (and never past `echeance`) for bytes, then reads up to `taille`.
+    // > 0: bytes read; 0: the peer closed; < 0: error or time-out.
+    std::ptrdiff_t lire(char* tampon, std::size_t taille, std::chrono::milliseconds attenteMax, Echeance echeance);
+
+    // Writes the pieces entirely, in order; each wait for room lasts at most `attenteMax`, and the whole
+    // write stops at `echeance`. False when the peer went away or was too slow.
+    bool ecrire(std::initializer_list<std::string_view> morceaux, std::chrono::milliseconds attenteMax,
+                Echeance echeance);
+
+    // Ends the connection without discarding the answer already sent: stops sending, then reads and
+    // drops what the peer still sends (up to `echeance`) before closing, so the peer's system does not
+    // reset the connection over unread bytes.
+    void fermerApresReponse(Echeance echeance);
+
+private:
+    int fd_ = -1;
+};
+
+// A TCP listener on every IPv4 interface.
+class PriseEcoute {
+public:
+    PriseEcoute() = default;
+    PriseEcoute(PriseEcoute&& autre) noexcept;
+    PriseEcoute& operator=(PriseEcoute&& autre) noexcept;
+    PriseEcoute(const PriseEcoute&) = delete;
+    PriseEcoute& operator=(const PriseEcoute&) = delete;
+    ~PriseEcoute();
+
+    // Binds 0.0.0.0:`port` (0: a free port chosen by the system) and listens. On failure the system's
+    // error text is put in `erreur`.
+    static std::optional<PriseEcoute> ouvrir(std::uint16_t port, std::string& erreur);
+
+    std::optional<std::uint16_t> portLocal(std::string& erreur) const;
+    bool rendreNonBloquante(std::string& erreur);
+
+    enum class Attente { Connexion, Rien, Erreur };
+    // Waits up to `delai` for a connection to accept (returns at once when one is waiting).
+    Attente attendre(std::chrono::milliseconds delai) const;
+    // Takes one waiting connection. Empty when none is waiting (`erreur` false) or on a failure
+    // (`erreur` true).
+    std::optional<PriseConnexion> accepter(bool& erreur) const;
+
+private:
+    explicit PriseEcoute(int descripteur) : fd_(descripteur) {}
+    int fd_ = -1;
+};
+
+// The local IPv4 address a UDP socket gets when "connected" to `ip`:`port` (no packet is sent), as
+// the number (a << 24) | (b << 16) | (c << 8) | d for a.b.c.d; empty when binding, connecting or reading the
+// address fails.
+std::optional<std::uint32_t> adresseLocaleVers(const char* ip, std::uint16_t port);
+
+}  // namespace velmor::lan::systeme

@@ -1,0 +1,64 @@
+#include "lan/api/api_wifi.hpp"
+#include "lan/transport/routage.hpp"
+#include "lan/transport/serveur_wifi.hpp"
+
+namespace velmor::lan {
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// Each wait for bytes from the peer, or for room to send them, lasts at most this long.
+constexpr milliseconds kAttenteMax{5000};
+// A whole request must arrive within this time, so a peer that trickles bytes cannot hold a thread
+// forever; 4 MiB over a weak Wi-Fi link fits in it.
+constexpr milliseconds kDureeMaxLecture{60'000};
+// Same bound for sending one answer (the interface's largest file to a slow phone fits in it).
+constexpr milliseconds kDureeMaxEcriture{120'000};
+// After the answer, how long the peer may keep sending before the connection is closed anyway.
+constexpr milliseconds kDureeMaxFermeture{2000};
+
+class SourcePrise final : public SourceOctets {
+public:
+    SourcePrise(systeme::PriseConnexion& prise, systeme::Echeance echeance) : prise_(prise), echeance_(echeance) {}
+    std::ptrdiff_t lire(char* tampon, std::size_t taille) override {
+        return prise_.lire(tampon, taille, kAttenteMax, echeance_);
+    }
+
+private:
+    systeme::PriseConnexion& prise_;
+    systeme::Echeance echeance_;
+};
+
+}  // namespace
+
+ReponseHttp repondreRequete(const RequeteHttp& requete, ContexteServeur& contexte) {
+    const Route route = router(requete.methode, requete.chemin);
+    switch (route) {
+        case Route::Options:
+            return reponseTexte(204, "text/plain", "");
+        case Route::Fichier:
+            return contexte.fichiers.repondre(requete.chemin);
+        case Route::MethodeNonAutorisee:
+            return reponseTexte(405, "text/plain", "Method Not Allowed");
+        default:
+            return traiterApi(*contexte.runtime, route, requete, contexte.api);
+    }
+}
+
+void traiterConnexion(systeme::PriseConnexion& prise, ContexteServeur& contexte) {
+    SourcePrise source(prise, steady_clock::now() + kDureeMaxLecture);
+    const auto requete = lireRequete(source);
+    if (!requete) return;  // malformed, oversized or incomplete: no answer, the connection just closes
+    const ReponseHttp reponse = repondreRequete(*requete, contexte);
+    const std::string enTete = enTeteReponse(reponse.code, reponse.typeContenu, reponse.longueur());
+    const bool avecCorps = requete->methode != "HEAD";
+    // A failed write is ignored: the peer went away.
+    prise.ecrire({enTete, avecCorps ? reponse.texte() : std::string_view(),
+                  avecCorps ? reponse.texteSuite() : std::string_view()},
+                 kAttenteMax, steady_clock::now() + kDureeMaxEcriture);
+    prise.fermerApresReponse(steady_clock::now() + kDureeMaxFermeture);
+}
+
+}  // namespace velmor::lan

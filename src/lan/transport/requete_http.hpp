@@ -1,0 +1,49 @@
+#pragma once
+// Reading one HTTP/1.1 request from a stream of bytes. The reader knows nothing of sockets: it takes
+// its bytes from a SourceOctets, so it is tested as a table of raw requests and fuzzed without a network.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmor::lan {
+
+// A header block (request line, headers and the blank line) longer than this gets no answer.
+inline constexpr std::size_t kTailleMaxEnTete = 65'535;
+// Announced bodies are cut to this many bytes.
+inline constexpr std::size_t kTailleMaxCorps = 4'194'304;
+// Bytes asked of the source at each read.
+inline constexpr std::size_t kTailleMorceau = 4'096;
+
+struct RequeteHttp {
+    std::string methode;       // first token of the request line, as sent
+    std::string chemin;        // second token up to its first "?", never percent-decoded
+    std::string parametres;    // what follows that "?", else empty
+    std::string jetonPorteur;  // from `authorization: Bearer ...`, else empty
+    std::size_t longueurContenu = 0;
+    std::string corps;  // at most `longueurContenu` bytes
+};
+
+// Where the reader takes its bytes. `lire` returns the number of bytes read (> 0), 0 at the end of the
+// stream, < 0 on an error or a time-out.
+class SourceOctets {
+public:
+    virtual ~SourceOctets() = default;
+    virtual std::ptrdiff_t lire(char* tampon, std::size_t taille) = 0;
+};
+
+// The request line and headers of a complete header block (ending with CR LF CR LF). Empty when the
+// request line has fewer than two tokens.
+std::optional<RequeteHttp> analyserEnTete(std::string_view bloc);
+
+// `content-length` value: an unsigned decimal number with an optional leading "+", cut to
+// kTailleMaxCorps; anything else (a sign alone, a non-digit, an overflow) gives 0.
+std::size_t lireLongueurContenu(std::string_view valeur);
+
+// Reads the header block, then the body. Empty (no answer is due) when the stream fails or ends before
+// the blank line, when the header block exceeds kTailleMaxEnTete, or when the request line is malformed.
+// A body shorter than announced is kept as it arrived.
+std::optional<RequeteHttp> lireRequete(SourceOctets& source);
+
+}  // namespace velmor::lan

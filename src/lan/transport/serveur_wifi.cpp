@@ -1,0 +1,126 @@
+#include "lan/transport/serveur_wifi.hpp"
+
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "lan/etat/fichier_etat_wifi.hpp"
+#include "lan/etat/releves_wifi.hpp"
+#include "lan/etat/snapshot_wifi.hpp"
+#include "lan/transport/adresse_lan.hpp"
+#include "lan/transport/reserve_fils.hpp"
+
+namespace velmor::lan {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// The accept loop waits this long for a connection before looking at the stop flag again.
+constexpr milliseconds kAttenteConnexion{30};
+// Pause after a failure of the listener (for instance too many open files), so the loop does not spin.
+constexpr milliseconds kPauseApresErreur{60};
+
+std::string etatServeurTexte(RuntimeWifi& runtime) {
+    std::lock_guard verrou(runtime.verrou);
+    return jsonCompact(etatServeur(runtime.etat, runtime.actif.load(), maintenantMs()));
+}
+
+// Binds `p` … `p`+9 (the range stops at 65534), then a port chosen by the system.
+std::optional<systeme::PriseEcoute> lierPort(int p, std::string& erreur) {
+    const int dernier = (p + kPortsEssayes > 65535) ? 65534 : p + kPortsEssayes - 1;
+    for (int candidat = p; candidat <= dernier; ++candidat) {
+        if (auto ecoute = systeme::PriseEcoute::ouvrir(static_cast<std::uint16_t>(candidat), erreur)) return ecoute;
+    }
+    return systeme::PriseEcoute::ouvrir(0, erreur);
+}
+
+void boucleAcceptation(std::shared_ptr<ContexteServeur> contexte, systeme::PriseEcoute ecoute) {
+    RuntimeWifi& runtime = *contexte->runtime;
+    // Its threads keep the context alive for as long as they run, after the loop has ended.
+    const auto reserve = std::make_shared<ReserveFils>(
+        [contexte](systeme::PriseConnexion& prise) { traiterConnexion(prise, *contexte); });
+    while (runtime.actif.load()) {
+        const auto attente = ecoute.attendre(kAttenteConnexion);
+        if (attente == systeme::PriseEcoute::Attente::Erreur) {
+            std::this_thread::sleep_for(kPauseApresErreur);
+            continue;
+        }
+        if (attente == systeme::PriseEcoute::Attente::Rien) continue;
+        while (runtime.actif.load()) {
+            bool erreur = false;
+            auto prise = ecoute.accepter(erreur);
+            if (!prise) {
+                if (erreur) std::this_thread::sleep_for(kPauseApresErreur);
+                break;
+            }
+            reserve->confier(std::move(*prise));
+        }
+    }
+}
+
+}  // namespace
+
+void attendreFinBoucle(RuntimeWifi& runtime) {
+    std::unique_lock cycle(runtime.verrouBoucle);
+    runtime.boucleArretee.wait(cycle, [&] { return !runtime.boucleEnCours; });
+}
+
+ResultatCommande demarrerServeurWifi(const RuntimeWifiPartage& runtime, const assets::TableAssets& table,
+                                     std::int64_t port, const std::string& snapshotJson, ContexteApi api) {
+    {
+        std::string ignoree;
+        auto snapshot = lireSnapshot(snapshotJson, ignoree);
+        std::lock_guard verrou(runtime->verrou);
+        if (snapshot) appliquerSnapshot(runtime->etat, std::move(*snapshot));
+        chargerEtatWifi(runtime->etat, api.horloge());
+    }
+
+    std::unique_lock cycle(runtime->verrouBoucle);
+    if (runtime->actif.load()) return ResultatCommande::texte(etatServeurTexte(*runtime));
+    // A stop a moment ago: let the previous loop close its listener first.
+    runtime->boucleArretee.wait(cycle, [&] { return !runtime->boucleEnCours; });
+
+    std::string erreur;
+    if (port < 0 || port > 65535)
+        return ResultatCommande::echec("Impossible d'ouvrir le port Wi-Fi local : port invalide");
+    auto ecoute = lierPort(port == 0 ? kPortParDefaut : static_cast<int>(port), erreur);
+    if (!ecoute) return ResultatCommande::echec("Impossible d'ouvrir le port Wi-Fi local : " + erreur);
+    const auto portLie = ecoute->portLocal(erreur);
+    if (!portLie) return ResultatCommande::echec("Adresse locale indisponible : " + erreur);
+    if (!ecoute->rendreNonBloquante(erreur))
+        return ResultatCommande::echec("Configuration socket impossible : " + erreur);
+    const std::string ip = trouverAdresseLan(systeme::adresseLocaleVers);
+    {
+        std::lock_guard verrou(runtime->verrou);
+        runtime->etat.ip = ip;
+        runtime->etat.port = *portLie;
+    }
+
+    auto contexte = std::make_shared<ContexteServeur>(runtime, table, std::move(api));
+    runtime->actif.store(true);
+    runtime->boucleEnCours = true;
+    try {
+        std::thread([contexte, ecoute = std::move(*ecoute)]() mutable {
+            boucleAcceptation(contexte, std::move(ecoute));
+            RuntimeWifi& r = *contexte->runtime;
+            {
+                std::lock_guard fin(r.verrouBoucle);
+                r.boucleEnCours = false;
+            }
+            r.boucleArretee.notify_all();
+        }).detach();
+    } catch (const std::system_error& e) {
+        runtime->actif.store(false);
+        runtime->boucleEnCours = false;
+        return ResultatCommande::echec("Configuration socket impossible : " + e.code().message());
+    } catch (...) {
+        runtime->actif.store(false);
+        runtime->boucleEnCours = false;
+        return ResultatCommande::echec("Configuration socket impossible : mémoire insuffisante");
+    }
+    cycle.unlock();
+    return ResultatCommande::texte(etatServeurTexte(*runtime));
+}
+
+}  // namespace velmor::lan

@@ -1,0 +1,89 @@
+// The host commands on the shared runtime, without starting the server.
+
+#include <gtest/gtest.h>
+
+#include "aide/etat_test.hpp"
+#include "aide/table_test.hpp"
+#include "lan/commandes_wifi.hpp"
+#include "lan/etat/horloge.hpp"
+#include "lan/etat/jetons.hpp"
+#include "lan/systeme/systeme.hpp"
+
+namespace velmor::lan {
+namespace {
+
+Json valeur(const ResultatCommande& r) {
+    EXPECT_TRUE(r.ok) << r.erreur;
+    return Json::parse(r.valeur.value_or("null"));
+}
+
+TEST(Commandes, EtatAvantToutDemarrage) {
+    RuntimeWifi runtime;
+    EXPECT_EQ(valeur(etat_serveur_wifi(runtime)), Json({{"actif", false},
+                                                        {"ip", "127.0.0.1"},
+                                                        {"port", 47820},
+                                                        {"url_base", ""},
+                                                        {"sessions", Json::array()},
+                                                        {"revision", 1}}));
+}
+
+TEST(Commandes, PublierUnSnapshot) {
+    RuntimeWifi runtime;
+    const auto refus = maj_snapshot_wifi(runtime, "{\"comptes\": [");
+    EXPECT_FALSE(refus.ok);
+    EXPECT_TRUE(refus.erreur.starts_with("Snapshot JSON invalide : ")) << refus.erreur;
+    EXPECT_EQ(refus.erreur.find("[json.exception"), std::string::npos) << refus.erreur;
+    EXPECT_EQ(runtime.etat.revision, 1u);
+
+    EXPECT_EQ(valeur(maj_snapshot_wifi(runtime, R"({"app_nom":"VELMOR Studio CM Pro"})")),
+              Json({{"ok", true}, {"revision", 2}}));
+    EXPECT_EQ(runtime.etat.app_nom, "VELMOR Studio CM Pro");
+}
+
+TEST(Commandes, TirerLesMutations) {
+    RuntimeWifi runtime;
+    runtime.etat.mutations = Json::array({{{"op_uuid", "o1"}}});
+    runtime.etat.comptes_modifies = true;
+    const Json releve = valeur(tirer_mutations_wifi(runtime));
+    EXPECT_EQ(releve["mutations"].size(), 1u);
+    EXPECT_TRUE(releve["comptes_maj"].is_array());
+    EXPECT_TRUE(releve["invitations_maj"].is_null());
+    EXPECT_TRUE(valeur(tirer_mutations_wifi(runtime))["mutations"].empty());
+}
+
+TEST(Commandes, RevoquerUnAppareilParSonIdentifiantDeSession) {
+    test::DossierLocalTemporaire dossier;
+    RuntimeWifi runtime;
+    runtime.etat = test::etatAvecComptes();
+    test::ouvrirSession(runtime.etat, "oscar", "jeton-oscar", maintenantMs());
+    test::ouvrirSession(runtime.etat, "gina", "jeton-gina", maintenantMs());
+    test::ouvrirSession(runtime.etat, "lucie", "jeton-lucie", maintenantMs());
+
+    // The owner's screen revokes with the `token` it was shown.
+    const Json sessions = valeur(etat_serveur_wifi(runtime))["sessions"];
+    ASSERT_EQ(sessions.size(), 3u);
+    EXPECT_TRUE(revoquer_session_wifi(runtime, sessions[0]["token"].get<std::string>()).ok);
+    EXPECT_TRUE(revoquer_session_wifi(runtime, "jeton-gina").ok);
+    EXPECT_TRUE(revoquer_session_wifi(runtime, "").ok);
+    EXPECT_TRUE(revoquer_session_wifi(runtime, "inconnu").ok);
+    const Json restantes = valeur(etat_serveur_wifi(runtime))["sessions"];
+    ASSERT_EQ(restantes.size(), 1u);
+    EXPECT_EQ(restantes[0]["identifiant"], "lucie");
+
+    // Written to the state file at once.
+    const auto fichier = systeme::lireFichier(dossier.fichierEtat());
+    ASSERT_TRUE(fichier);
+    const Json lu = Json::parse(*fichier);
+    EXPECT_EQ(lu["sessions"][0]["revoquee"], true);
+    EXPECT_EQ(lu["sessions"][1]["revoquee"], true);
+    EXPECT_EQ(lu["sessions"][2]["revoquee"], false);
+}
+
+TEST(Commandes, ArreterSansServeurNeChangeRien) {
+    RuntimeWifi runtime;
+    EXPECT_TRUE(arreter_serveur_wifi(runtime).ok);
+    EXPECT_FALSE(runtime.actif.load());
+}
+
+}  // namespace
+}  // namespace velmor::lan
