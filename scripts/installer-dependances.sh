@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 
 paquets=(
   build-essential cmake pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev
-  webkit2gtk-driver xvfb xauth
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev libssl-dev
+  webkit2gtk-driver xvfb xauth x11-utils
   chromium
 )
 manquants=()

@@ -1,0 +1,133 @@
+// Drives the real desktop window in end-to-end scenarios: a private X server (Xvfb), Debian's
+// WebKitWebDriver, and a small W3C WebDriver client over HTTP on 127.0.0.1 (the handful of commands the
+// scenarios need, typed).
+
+import { spawn, type ChildProcess } from 'node:child_process';
+import { once } from 'node:events';
+import { createServer } from 'node:net';
+import { setTimeout as attendre } from 'node:timers/promises';
+
+/** A started helper program that the scenario stops at the end. */
+export interface Processus {
+  arreter(): Promise<void>;
+}
+
+async function arreterProcessus(p: ChildProcess): Promise<void> {
+  if (p.exitCode !== null || p.signalCode !== null) return;
+  p.kill('SIGTERM');
+  const delai = setTimeout(() => p.kill('SIGKILL'), 5000);
+  await once(p, 'exit');
+  clearTimeout(delai);
+}
+
+/** A private Xvfb; its display name (":N") goes into DISPLAY. */
+export async function demarrerXvfb(): Promise<Processus & { affichage: string }> {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1400x1000x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+  });
+  const sortie = xvfb.stdio[3] as NodeJS.ReadableStream;
+  let texte = '';
+  const numero = await new Promise<string>((resoudre, rejeter) => {
+    sortie.on('data', (morceau: Buffer) => {
+      texte += morceau.toString();
+      if (texte.includes('\n')) resoudre(texte.trim());
+    });
+    xvfb.on('exit', (code) => rejeter(new Error(`Xvfb s'est arrêté (code ${code})`)));
+  });
+  return { affichage: `:${numero}`, arreter: () => arreterProcessus(xvfb) };
+}
+
+async function portLibre(): Promise<number> {
+  const serveur = createServer();
+  serveur.listen(0, '127.0.0.1');
+  await once(serveur, 'listening');
+  const adresse = serveur.address();
+  serveur.close();
+  if (adresse === null || typeof adresse === 'string') throw new Error('port introuvable');
+  return adresse.port;
+}
+
+/** WebKitWebDriver on 127.0.0.1; the application it launches inherits `env`. */
+export async function demarrerPilote(env: NodeJS.ProcessEnv): Promise<Processus & { url: string }> {
+  const port = await portLibre();
+  const pilote = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=local'], {
+    env,
+    stdio: ['ignore', 'ignore', 'inherit'],
+  });
+  const url = `http://127.0.0.1:${port}`;
+  for (let essai = 0; essai < 100; essai++) {
+    if (pilote.exitCode !== null) throw new Error(`WebKitWebDriver s'est arrêté (code ${pilote.exitCode})`);
+    try {
+      const r = await fetch(`${url}/status`);
+      if (r.ok) return { url, arreter: () => arreterProcessus(pilote) };
+    } catch {
+      // not listening yet
+    }
+    await attendre(100);
+  }
+  await arreterProcessus(pilote);
+  throw new Error("WebKitWebDriver ne répond pas");
+}
+
+type ReponseWebDriver = { value: unknown };
+
+async function requete(url: string, methode: 'GET' | 'POST' | 'DELETE', corps?: unknown): Promise<unknown> {
+  const r = await fetch(url, {
+    method: methode,
+    headers: corps === undefined ? {} : { 'content-type': 'application/json; charset=utf-8' },
+    body: corps === undefined ? undefined : JSON.stringify(corps),
+  });
+  const reponse = (await r.json()) as ReponseWebDriver;
+  if (!r.ok) {
+    const v = reponse.value as { error?: string; message?: string };
+    throw new Error(`WebDriver ${methode} ${url} : ${v.error ?? r.status} ${v.message ?? ''}`);
+  }
+  return reponse.value;
+}
+
+/** One WebDriver session on the application's window. */
+export class SessionFenetre {
+  private constructor(private readonly base: string) {}
+
+  /** Starts the application (with `--automation`) through the driver and attaches to its window. */
+  static async ouvrir(urlPilote: string, binaire: string): Promise<SessionFenetre> {
+    const valeur = (await requete(`${urlPilote}/session`, 'POST', {
+      capabilities: {
+        alwaysMatch: { 'webkitgtk:browserOptions': { binary: binaire, args: ['--automation'] } },
+      },
+    })) as { sessionId: string };
+    return new SessionFenetre(`${urlPilote}/session/${valeur.sessionId}`);
+  }
+
+  async adresse(): Promise<string> {
+    return (await requete(`${this.base}/url`, 'GET')) as string;
+  }
+
+  /** Runs `corps` (a function body) in the page; its last argument is the callback that ends the script. */
+  async executerAsynchrone<T>(corps: string, ...args: unknown[]): Promise<T> {
+    return (await requete(`${this.base}/execute/async`, 'POST', { script: corps, args })) as T;
+  }
+
+  async executer<T>(corps: string, ...args: unknown[]): Promise<T> {
+    return (await requete(`${this.base}/execute/sync`, 'POST', { script: corps, args })) as T;
+  }
+
+  /** Waits until `condition` (an expression) is true in the page. */
+  async attendreQue(condition: string, delaiMs = 30_000): Promise<void> {
+    const fin = Date.now() + delaiMs;
+    while (Date.now() < fin) {
+      try {
+        if (await this.executer<boolean>(`return Boolean(${condition});`)) return;
+      } catch {
+        // the page may be between two documents
+      }
+      await attendre(100);
+    }
+    throw new Error(`Condition jamais remplie : ${condition}`);
+  }
+
+  /** Ends the session; the driver closes the window and the application ends. */
+  async fermer(): Promise<void> {
+    await requete(this.base, 'DELETE');
+  }
+}

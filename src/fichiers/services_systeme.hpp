@@ -1,0 +1,21 @@
+#pragma once
+// What the file and link commands need from the system, given to them rather than reached for, so that the
+// commands stay portable and tests run them against a temporary folder and a recording opener.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace velmor {
+
+struct ServicesSysteme {
+    // Base folder of saved files (see dossierDocuments), asked at each save.
+    std::function<std::filesystem::path()> dossierDocuments;
+    // Opens a saved file in its default program without waiting for it; the system's error text on failure.
+    std::function<std::optional<std::string>(const std::filesystem::path&)> ouvrirFichier;
+    // Opens an address in its default handler without waiting for it; the system's error text on failure.
+    std::function<std::optional<std::string>(const std::string&)> ouvrirAdresse;
+};
+
+}  // namespace velmor

@@ -1,0 +1,83 @@
+#include "main/table_commandes.hpp"
+
+#include <array>
+#include <exception>
+
+#include "fichiers/enregistrer_fichier_local.hpp"
+#include "fichiers/ouvrir_url_externe.hpp"
+#include "lan/commandes_wifi.hpp"
+#include "main/arguments_commande.hpp"
+
+namespace velmor {
+
+namespace {
+
+using Executeur = ResultatCommande (*)(const nlohmann::json& args, Contexte& c);
+
+struct Commande {
+    std::string_view nom;
+    std::span<const Parametre> parametres;
+    Executeur executer;
+};
+
+constexpr Parametre kEnregistrer[] = {
+    {"dossierApp", TypeArgument::texte},
+    {"nomFichier", TypeArgument::texte},
+    {"contenuBase64", TypeArgument::texte},
+    {"ouvrirApres", TypeArgument::booleen},
+};
+constexpr Parametre kOuvrir[] = {{"url", TypeArgument::texte}};
+constexpr Parametre kDemarrer[] = {{"port", TypeArgument::port}, {"snapshotJson", TypeArgument::texte}};
+constexpr Parametre kSnapshot[] = {{"snapshotJson", TypeArgument::texte}};
+constexpr Parametre kRevoquer[] = {{"token", TypeArgument::texte}};
+
+std::string texte(const nlohmann::json& args, const char* nom) { return args.at(nom).get<std::string>(); }
+
+// Arguments reach the executors already checked against their parameters.
+const std::array<Commande, 8> kCommandes{{
+    {"enregistrer_fichier_local", kEnregistrer,
+     [](const nlohmann::json& a, Contexte& c) {
+         return enregistrer_fichier_local(c.systeme, texte(a, "dossierApp"), texte(a, "nomFichier"),
+                                          texte(a, "contenuBase64"), a.at("ouvrirApres").get<bool>());
+     }},
+    {"ouvrir_url_externe", kOuvrir,
+     [](const nlohmann::json& a, Contexte& c) { return ouvrir_url_externe(c.systeme, texte(a, "url")); }},
+    {"demarrer_serveur_wifi", kDemarrer,
+     [](const nlohmann::json& a, Contexte& c) {
+         return lan::demarrer_serveur_wifi(c.runtime, c.assets, a.at("port").get<std::int64_t>(),
+                                           texte(a, "snapshotJson"));
+     }},
+    {"arreter_serveur_wifi", {}, [](const nlohmann::json&, Contexte& c) { return lan::arreter_serveur_wifi(*c.runtime); }},
+    {"etat_serveur_wifi", {}, [](const nlohmann::json&, Contexte& c) { return lan::etat_serveur_wifi(*c.runtime); }},
+    {"maj_snapshot_wifi", kSnapshot,
+     [](const nlohmann::json& a, Contexte& c) { return lan::maj_snapshot_wifi(*c.runtime, texte(a, "snapshotJson")); }},
+    {"tirer_mutations_wifi", {}, [](const nlohmann::json&, Contexte& c) { return lan::tirer_mutations_wifi(*c.runtime); }},
+    {"revoquer_session_wifi", kRevoquer,
+     [](const nlohmann::json& a, Contexte& c) { return lan::revoquer_session_wifi(*c.runtime, texte(a, "token")); }},
+}};
+
+}  // namespace
+
+ResultatCommande executerCommande(std::string_view nom, const nlohmann::json& args, Contexte& contexte) {
+    for (const auto& commande : kCommandes) {
+        if (commande.nom != nom) continue;
+        if (auto erreur = verifierArguments(commande.parametres, args)) return ResultatCommande::echec(*erreur);
+        try {
+            return commande.executer(args, contexte);
+        } catch (const std::exception&) {
+            // The interface shows this text to the user: the product's words, never an exception's.
+            return ResultatCommande::echec("Erreur interne de l'hôte pendant « " + std::string(nom) + " »");
+        } catch (...) {
+            return ResultatCommande::echec("Erreur interne de l'hôte pendant « " + std::string(nom) + " »");
+        }
+    }
+    return ResultatCommande::echec("Commande inconnue : " + std::string(nom));
+}
+
+std::vector<std::string_view> nomsCommandes() {
+    std::vector<std::string_view> noms;
+    for (const auto& c : kCommandes) noms.push_back(c.nom);
+    return noms;
+}
+
+}  // namespace velmor

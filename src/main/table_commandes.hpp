@@ -1,0 +1,32 @@
+#pragma once
+// The command table behind the bridge: the eight commands the interface may call by name, each with its
+// named arguments checked before it runs. No window system here, so the table is tested on its own.
+
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/table_assets.hpp"
+#include "fichiers/services_systeme.hpp"
+#include "lan/runtime_wifi.hpp"
+#include "main/resultat_commande.hpp"
+
+namespace velmor {
+
+// What the commands work with: the LAN server's shared state, the interface's files (served again by the
+// LAN server) and the system services of the file and link commands.
+struct Contexte {
+    lan::RuntimeWifiPartage runtime;
+    const assets::TableAssets& assets;
+    ServicesSysteme systeme;
+};
+
+// Runs command `nom` with its arguments. Never throws: an unknown command, a bad argument or any failure
+// inside a command ends as an error text.
+ResultatCommande executerCommande(std::string_view nom, const nlohmann::json& args, Contexte& contexte);
+
+// Names of the registered commands, in table order.
+std::vector<std::string_view> nomsCommandes();
+
+}  // namespace velmor
