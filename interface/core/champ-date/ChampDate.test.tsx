@@ -1,0 +1,117 @@
+import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { useState } from 'react';
+import { afterEach, describe, expect, it } from 'vitest';
+import type { DefinitionChamp } from '../catalogue/types';
+import { calendrierOuvert, ChampDate, EVENEMENT_RETOUR_CALENDRIER } from './ChampDate';
+import { grilleMois } from './calendrier';
+
+afterEach(cleanup);
+
+const champ: DefinitionChamp = { cle: 'date_debut', libelle: 'Date début', type: 'date', obligatoire: true };
+const horloge = () => new Date(2026, 10, 20, 9, 30);
+
+function Temoin({ initiale = '', erreurSauvegarde, tentative }: { initiale?: string; erreurSauvegarde?: string; tentative?: number }) {
+  const [valeur, setValeur] = useState(initiale);
+  return (
+    <div>
+      <ChampDate champ={champ} valeur={valeur} surChangement={setValeur} erreurSauvegarde={erreurSauvegarde} tentative={tentative} horloge={horloge} />
+      <button type="button">ailleurs</button>
+    </div>
+  );
+}
+
+const saisie = () => screen.getByTestId('champ-date_debut') as HTMLInputElement;
+const erreur = () => screen.queryByTestId('erreur-date-date_debut')?.textContent ?? null;
+const annee = () => (screen.getByTestId('cal-annee-date_debut') as HTMLSelectElement).value;
+
+describe('date field', () => {
+  it('masks typing, reports an impossible date once complete and a missing one on leaving', async () => {
+    const utilisateur = userEvent.setup();
+    render(<Temoin />);
+    expect([saisie().placeholder, saisie().maxLength, saisie().dataset.dateFr]).toEqual(['JJ/MM/AAAA', 10, '1']);
+    await utilisateur.type(saisie(), '3102');
+    expect([saisie().value, erreur()]).toEqual(['31/02', null]);
+    await utilisateur.type(saisie(), '2026');
+    expect([saisie().value, erreur()]).toEqual(['31/02/2026', "La date 31/02/2026 n'existe pas dans le calendrier."]);
+    expect(saisie().getAttribute('aria-invalid')).toBe('true');
+    await utilisateur.clear(saisie());
+    await utilisateur.click(screen.getByText('ailleurs'));
+    expect(erreur()).toBe('La date est obligatoire (format JJ/MM/AAAA).');
+  });
+
+  it("shows the save attempt's message until the field checks itself again", async () => {
+    const utilisateur = userEvent.setup();
+    const { rerender } = render(<Temoin initiale="12/0" erreurSauvegarde="Format attendu : JJ/MM/AAAA (ex. 20/11/2026)." tentative={1} />);
+    expect(erreur()).toBe('Format attendu : JJ/MM/AAAA (ex. 20/11/2026).');
+    await utilisateur.type(saisie(), '3/2026');
+    expect(erreur()).toBeNull();
+    rerender(<Temoin initiale="12/0" erreurSauvegarde="Le champ « Date début » est obligatoire." tentative={2} />);
+    expect(erreur()).toBe('Le champ « Date début » est obligatoire.');
+  });
+
+  it('selects the day, month or year under the caret on double-click', () => {
+    render(<Temoin initiale="20/11/2026" />);
+    for (const [curseur, selection] of [[1, [0, 2]], [4, [3, 5]], [8, [6, 10]]] as const) {
+      saisie().setSelectionRange(curseur, curseur);
+      fireEvent.doubleClick(saisie());
+      expect([saisie().selectionStart, saisie().selectionEnd]).toEqual(selection);
+    }
+  });
+
+  it('opens the calendar on the month of a valid value, bounds the decades and sets a chosen day', async () => {
+    const utilisateur = userEvent.setup();
+    render(<Temoin initiale="15/06/1990" />);
+    await utilisateur.click(screen.getByRole('button', { name: 'Ouvrir le calendrier pour Date début' }));
+    expect(screen.getByRole('dialog', { name: 'Calendrier Date début' })).toBeTruthy();
+    expect([(screen.getByTestId('cal-mois-date_debut') as HTMLSelectElement).value, annee()]).toEqual(['6', '1990']);
+    expect(screen.getByRole('gridcell', { name: '15/06/1990' }).getAttribute('aria-selected')).toBe('true');
+    for (let i = 0; i < 10; i++) await utilisateur.click(screen.getByTestId('cal-decennie-moins-date_debut'));
+    expect(annee()).toBe('1920');
+    for (let i = 0; i < 14; i++) await utilisateur.click(screen.getByTestId('cal-decennie-plus-date_debut'));
+    expect(annee()).toBe('2050');
+    await utilisateur.selectOptions(screen.getByTestId('cal-annee-date_debut'), '2028');
+    await utilisateur.selectOptions(screen.getByTestId('cal-mois-date_debut'), '2');
+    await utilisateur.click(screen.getByRole('gridcell', { name: '29/02/2028' }));
+    expect([saisie().value, erreur(), calendrierOuvert()]).toEqual(['29/02/2028', null, false]);
+  });
+
+  it("opens on today's month for an invalid value and sets today", async () => {
+    const utilisateur = userEvent.setup();
+    render(<Temoin initiale="31/02/2026" />);
+    await utilisateur.click(screen.getByTestId('calendrier-date_debut'));
+    expect(annee()).toBe('2026');
+    expect((screen.getByTestId('cal-mois-date_debut') as HTMLSelectElement).value).toBe('11');
+    await utilisateur.click(screen.getByRole('button', { name: "Aujourd'hui" }));
+    expect([saisie().value, calendrierOuvert()]).toEqual(['20/11/2026', false]);
+  });
+
+  it('closes on Escape, a press outside, and the back action', async () => {
+    const utilisateur = userEvent.setup();
+    render(<Temoin initiale="20/11/2026" />);
+    const bouton = screen.getByTestId('calendrier-date_debut');
+    await utilisateur.click(bouton);
+    await utilisateur.keyboard('{Escape}');
+    expect(calendrierOuvert()).toBe(false);
+    await utilisateur.click(bouton);
+    await utilisateur.click(screen.getByText('ailleurs'));
+    expect(calendrierOuvert()).toBe(false);
+    await utilisateur.click(bouton);
+    act(() => {
+      window.dispatchEvent(new Event(EVENEMENT_RETOUR_CALENDRIER));
+    });
+    expect(calendrierOuvert()).toBe(false);
+  });
+
+  it('takes the platform picker choice', () => {
+    render(<Temoin />);
+    fireEvent.change(screen.getByTestId('datepicker-date_debut'), { target: { value: '2027-01-05' } });
+    expect(saisie().value).toBe('05/01/2027');
+  });
+
+  it('starts weeks on Monday', () => {
+    // 1 November 2026 is a Sunday: six empty cells before it.
+    expect(grilleMois({ annee: 2026, mois: 11 }).slice(0, 7)).toEqual([null, null, null, null, null, null, 1]);
+    expect(grilleMois({ annee: 2028, mois: 2 }).filter((jour) => jour !== null)).toHaveLength(29);
+  });
+});

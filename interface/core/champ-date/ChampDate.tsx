@@ -1,0 +1,187 @@
+// The masked JJ/MM/AAAA date input with its calendar panel and the platform's own date picker.
+
+import { useEffect, useId, useRef, useState, type PointerEvent } from 'react';
+import type { DefinitionChamp } from '../catalogue/types';
+import { dateDuJour, isoVersDateFr, MESSAGES_DATE, masquerDateSaisie, validerDateFr, validerDateSaisie } from '../valeurs/dates';
+import { libelleChamp } from '../valeurs/libelles';
+import { CalendrierDate } from './CalendrierDate';
+import { DELAI_DOUBLE_TAPE_MS, moisInitial, segmentSousCurseur, type MoisAffiche } from './calendrier';
+import '../../styles/espace-formulaire.css';
+
+/** Window event through which the shell's back action closes an open calendar. */
+export const EVENEMENT_RETOUR_CALENDRIER = 'velmor-back-cal';
+
+/** True while a calendar panel of a date field is open in the page (the shell's back action asks). */
+export function calendrierOuvert(racine: ParentNode = document): boolean {
+  return racine.querySelector('[data-testid^="calendrier-popover-"]') !== null;
+}
+
+interface Proprietes {
+  champ: DefinitionChamp;
+  valeur: string;
+  surChangement(valeur: string): void;
+  /** Message of the last save attempt for this field. */
+  erreurSauvegarde?: string;
+  /** Changes at every save attempt: the field's own check gives way to the new message. */
+  tentative?: number;
+  devise?: string;
+  horloge?: () => Date;
+}
+
+/**
+ * The error shown is the field's own (typing, leaving, calendar) once it has checked itself since the
+ * last save attempt, else the save attempt's message.
+ */
+export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tentative = 0, devise, horloge = () => new Date() }: Proprietes) {
+  const cle = champ.cle;
+  const obligatoire = champ.obligatoire === true;
+  const { label } = libelleChamp(champ, devise);
+  const id = useId();
+  const idErreur = `${id}-erreur`;
+  const racine = useRef<HTMLDivElement>(null);
+  const saisie = useRef<HTMLInputElement>(null);
+  const selecteur = useRef<HTMLInputElement>(null);
+  const boutonCalendrier = useRef<HTMLButtonElement>(null);
+  const dernierTape = useRef(-Infinity);
+  // undefined: no own check since the last save attempt; null: checked, nothing to report.
+  const [erreurPropre, setErreurPropre] = useState<string | null | undefined>(undefined);
+  const [mois, setMois] = useState<MoisAffiche | null>(null);
+
+  useEffect(() => setErreurPropre(undefined), [tentative]);
+
+  const ouvert = mois !== null;
+  const fermer = (rendreFocus = true) => {
+    setMois(null);
+    if (rendreFocus) boutonCalendrier.current?.focus();
+  };
+
+  useEffect(() => {
+    if (!ouvert) return;
+    const surRetour = () => setMois(null);
+    const surPression = (evenement: MouseEvent) => {
+      if (racine.current && !racine.current.contains(evenement.target as Node)) setMois(null);
+    };
+    window.addEventListener(EVENEMENT_RETOUR_CALENDRIER, surRetour);
+    document.addEventListener('mousedown', surPression);
+    return () => {
+      window.removeEventListener(EVENEMENT_RETOUR_CALENDRIER, surRetour);
+      document.removeEventListener('mousedown', surPression);
+    };
+  }, [ouvert]);
+
+  const erreur = erreurPropre !== undefined ? erreurPropre : erreurSauvegarde || null;
+
+  const choisir = (date: string) => {
+    surChangement(date);
+    setErreurPropre(validerDateFr(date).erreur ?? null);
+    fermer();
+  };
+
+  const selectionnerSegment = () => {
+    const input = saisie.current;
+    if (!input) return;
+    const [debut, fin] = segmentSousCurseur(input.selectionStart ?? 0);
+    input.setSelectionRange(debut, fin);
+  };
+
+  const surTape = (evenement: PointerEvent<HTMLInputElement>) => {
+    if (evenement.pointerType === 'mouse') return; // the mouse has its double-click
+    if (evenement.timeStamp - dernierTape.current <= DELAI_DOUBLE_TAPE_MS) {
+      selectionnerSegment();
+      dernierTape.current = -Infinity;
+    } else {
+      dernierTape.current = evenement.timeStamp;
+    }
+  };
+
+  const ouvrirSysteme = () => {
+    const input = selecteur.current;
+    if (!input) return;
+    input.value = validerDateFr(valeur).iso ?? '';
+    try {
+      input.showPicker();
+    } catch {
+      input.focus(); // no picker on this platform: the focused date input takes the keyboard instead
+    }
+  };
+
+  return (
+    <div className="velmor-champ velmor-champ-date" ref={racine}>
+      <label className="velmor-libelle" htmlFor={`${id}-saisie`}>
+        {obligatoire ? `${label} *` : label}
+      </label>
+      <div className="velmor-date-ligne">
+        <input
+          id={`${id}-saisie`}
+          ref={saisie}
+          type="text"
+          inputMode="numeric"
+          autoComplete="off"
+          placeholder="JJ/MM/AAAA"
+          maxLength={10}
+          data-testid={`champ-${cle}`}
+          data-date-fr="1"
+          aria-invalid={erreur ? true : undefined}
+          aria-describedby={erreur ? idErreur : undefined}
+          value={valeur}
+          onChange={(evenement) => {
+            const masque = masquerDateSaisie(evenement.target.value);
+            surChangement(masque);
+            setErreurPropre(validerDateSaisie(masque, obligatoire).erreur ?? null);
+          }}
+          onBlur={() => {
+            if (valeur.trim() === '') setErreurPropre(obligatoire ? MESSAGES_DATE.obligatoire : null);
+            else setErreurPropre(validerDateFr(valeur).erreur ?? null);
+          }}
+          onDoubleClick={selectionnerSegment}
+          onPointerUp={surTape}
+        />
+        <button
+          ref={boutonCalendrier}
+          type="button"
+          className="velmor-bouton velmor-date-bouton"
+          title="Choisir dans le calendrier (sélection directe année / décennie)"
+          aria-label={`Ouvrir le calendrier pour ${champ.libelle}`}
+          aria-expanded={ouvert}
+          data-testid={`calendrier-${cle}`}
+          onClick={() => (ouvert ? fermer() : setMois(moisInitial(valeur, horloge(), validerDateFr(valeur).valide)))}
+        >
+          <img className="velmor-icone" src="/icones/calendrier.svg" alt="" width={20} height={20} />
+        </button>
+        <input
+          ref={selecteur}
+          type="date"
+          className="velmor-date-systeme"
+          tabIndex={-1}
+          aria-hidden="true"
+          data-testid={`datepicker-${cle}`}
+          onChange={(evenement) => {
+            if (evenement.target.value) choisir(isoVersDateFr(evenement.target.value));
+          }}
+        />
+      </div>
+      {ouvert && (
+        <CalendrierDate
+          cle={cle}
+          libelle={champ.libelle}
+          mois={mois}
+          valeur={valeur}
+          surMois={setMois}
+          surJour={choisir}
+          surAujourdhui={() => {
+            surChangement(dateDuJour(horloge()));
+            setErreurPropre(null);
+            fermer();
+          }}
+          surSysteme={ouvrirSysteme}
+          surFermer={() => fermer()}
+        />
+      )}
+      {erreur && (
+        <p className="velmor-error" id={idErreur} data-testid={`erreur-date-${cle}`} role="alert">
+          {erreur}
+        </p>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,201 @@
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { module1 } from '../catalogue/module1';
+import { module5 } from '../catalogue/module5';
+import type { Fiche } from '../catalogue/types';
+import { sourceLocale, type SourceFiches } from '../espace/source';
+import { genererExemples } from '../stockage/exemples';
+import { lireFiches } from '../stockage/lecture';
+import { baseVierge, journalComplet } from '../stockage/baseDeTest';
+import { decouperEnregistrementsCsv } from './enregistrements';
+import { decouperLigneCsv, echapperCsv } from './echappement';
+import { construireCsv, exporterCsv, nomFichierCsv } from './exportCsv';
+import { importerCsv, lireCsv, lireTexteCsv, MESSAGE_CSV_ILLISIBLE, MESSAGE_CSV_VIDE, TAILLE_LOT_IMPORT } from './importCsv';
+
+const LE_1ER_12_2026 = new Date(2026, 11, 1, 10, 0);
+const horloge = () => LE_1ER_12_2026;
+
+describe('cells', () => {
+  it.each([
+    ['Menu; boissons', '"Menu; boissons"'],
+    ['Il a dit "oui"', '"Il a dit ""oui"""'],
+    ['ligne 1\nligne 2', '"ligne 1\nligne 2"'],
+    ['retour\r', '"retour\r"'],
+    ['150000', '150000'],
+    [150000, '150000'],
+    [null, ''],
+    [undefined, ''],
+  ])('escapes %j as %j', (valeur, cellule) => {
+    expect(echapperCsv(valeur)).toBe(cellule);
+  });
+
+  it.each([
+    ['a;b;c', ';', ['a', 'b', 'c']],
+    [' a ; "b;c" ;', ';', ['a', 'b;c', '']],
+    ['"Il a dit ""oui""";x', ';', ['Il a dit "oui"', 'x']],
+    ['ab"c;d"ef;g', ';', ['abc;def', 'g']], // quotes may open and close anywhere
+    ['"  espaces  "', ';', ['espaces']],
+    ['1,"2,5",3', ',', ['1', '2,5', '3']],
+    ['"ouvert;sans fin', ';', ['ouvert;sans fin']],
+    ['', ';', ['']],
+  ])('splits %j on %j', (ligne, separateur, cellules) => {
+    expect(decouperLigneCsv(ligne, separateur)).toEqual(cellules);
+  });
+});
+
+describe('rows of an imported text', () => {
+  it('keeps a quoted line break inside its cell instead of starting a row', () => {
+    const texte = 'a;b\r\n1;"première\r\nseconde ""ligne"""\r\n\r\n  \n2;x\n';
+    const rangs = decouperEnregistrementsCsv(texte);
+    expect(rangs).toEqual(['a;b', '1;"première\r\nseconde ""ligne"""', '2;x']);
+    expect(decouperLigneCsv(rangs[1], ';')).toEqual(['1', 'première\r\nseconde "ligne"']);
+  });
+
+  it('cuts an unclosed quote at its own line so that the next rows still come', () => {
+    expect(decouperEnregistrementsCsv('a;b\n1;"jamais fermé\n2;y\n3;z')).toEqual(['a;b', '1;"jamais fermé', '2;y', '3;z']);
+  });
+
+  it('reads UTF-8 only, without its byte-order mark', () => {
+    expect(lireTexteCsv(new Uint8Array([0xef, 0xbb, 0xbf, 0x41, 0xc3, 0xa9]))).toBe('Aé');
+    expect(lireTexteCsv(new Uint8Array([0x41, 0xe9, 0x3b]))).toBeNull(); // "Aé;" in Latin-1
+  });
+});
+
+describe('export', () => {
+  it('writes the labels, the listed records in order, CR LF and no envelope', () => {
+    const fiches: Fiche[] = [
+      { id: 'x', op_uuid: 'o', numero_contrat: 'C-1', quantite: 2, prix_unitaire: 150000, nom_client: 'Menu; boissons', observations: 'L1\nL2' },
+      { id: 'y', numero_contrat: 'C-2', statut: 'Annulée' },
+    ];
+    const texte = construireCsv(module1, fiches);
+    const lignes = texte.split('\r\n');
+    expect(texte.startsWith('\uFEFF')).toBe(true);
+    expect(lignes[0]).toBe(
+      '\uFEFFN° contrat;Date début;Date échéance;Marque / Personnalité;Réseaux gérés;Formule CM;Nb mois;Honoraires / mois;' +
+        'Total contrat;Encaissé;Reste dû;Paiement;Statut;Volume de posts/Reels inclus, horaires de modération inbox/commentaires et budget pub séparé',
+    );
+    expect(lignes[1]).toBe('C-1;;;"Menu; boissons";;;2;150000;;;;;;"L1\nL2"');
+    expect(lignes[2]).toBe('C-2;;;;;;;;;;;;Annulée;');
+    expect(texte.endsWith('\r\n')).toBe(false);
+  });
+
+  it('hands the bytes to the file saver under the dated name and reports the count', async () => {
+    expect(nomFichierCsv('module1', LE_1ER_12_2026)).toBe('module1-01-12-2026.csv');
+    const enregistrer = vi.fn(async (nom: string) => ({ ok: true, message: `Fichier enregistré dans : /Documents/${nom}`, chemin: nom }));
+    const resultat = await exporterCsv(module5, [{ montant: 1 }, { montant: 2 }], LE_1ER_12_2026, enregistrer);
+    const [nom, type, base64, ouvrir] = enregistrer.mock.calls[0] as unknown as [string, string, string, boolean];
+    expect([nom, type, ouvrir]).toEqual(['module5-01-12-2026.csv', 'text/csv;charset=utf-8', false]);
+    expect([...Buffer.from(base64, 'base64').subarray(0, 3)]).toEqual([0xef, 0xbb, 0xbf]);
+    expect(resultat.message).toBe('2 ligne(s) CSV exportée(s). Fichier enregistré dans : /Documents/module5-01-12-2026.csv');
+
+    const refus = vi.fn(async () => ({ ok: false, message: "Échec d'enregistrement Windows : disque plein" }));
+    expect((await exporterCsv(module5, [{}], LE_1ER_12_2026, refus)).message).toBe("Échec d'enregistrement Windows : disque plein");
+  });
+});
+
+/** A sink that keeps what it is given, one record at a time (as a collaborator's source would). */
+function sourceMemoire(refuser: (fiche: Fiche) => boolean = () => false): SourceFiches & { recues: Fiche[] } {
+  const recues: Fiche[] = [];
+  return {
+    recues,
+    lireFiches: async () => recues,
+    sauvegarderFiche: async (_table, fiche) => {
+      if (refuser(fiche)) return { ok: false, message: 'refusée' };
+      recues.push(fiche);
+      return { ok: true, fiche };
+    },
+    supprimerFiches: async () => ({ ok: true }),
+  };
+}
+
+describe('import', () => {
+  it.each([
+    ['', MESSAGE_CSV_VIDE],
+    ['\uFEFF', MESSAGE_CSV_VIDE],
+    ['N° contrat;Nb mois\r\n\r\n   \r\n', MESSAGE_CSV_VIDE],
+    ['colonne inconnue;autre\n1;2', MESSAGE_CSV_ILLISIBLE],
+  ])('refuses %j with its message', async (texte, message) => {
+    const source = sourceMemoire();
+    expect(await importerCsv(module1, texte, source, { horloge })).toEqual({ importees: 0, message });
+    expect(source.recues).toEqual([]);
+  });
+
+  it('maps keys or labels in any case, reads numbers, fills auto values and recomputes totals', async () => {
+    const texte = [
+      'NUMERO_CONTRAT,nb mois,prix_unitaire,Total contrat,statut,id',
+      'C-9,3,"90 000",1,Annulée,ancien-id',
+      ',abc,"1 234,5"',
+    ].join('\n');
+    expect(lireCsv(module1, texte)).toMatchObject({ ok: true, separateur: ',' });
+    const source = sourceMemoire();
+    const resultat = await importerCsv(module1, texte, source, { horloge });
+    expect(resultat).toEqual({ importees: 2, message: '2 ligne(s) importée(s) depuis le fichier CSV.' });
+    const [premiere, seconde] = source.recues;
+    expect(premiere).toMatchObject({ numero_contrat: 'C-9', quantite: 3, prix_unitaire: 90000, montant_total: 270000, statut: 'Annulée' });
+    expect(premiere).not.toHaveProperty('id');
+    expect(premiere).toMatchObject({ date_debut: '01/12/2026', reste_a_payer: 270000, est_exemple: false });
+    // A short row: an empty code gets a new one, a non-numeric count is 0, decimals stay.
+    expect(seconde.numero_contrat).toMatch(/^CON-2026-\d{4}$/);
+    expect(seconde).toMatchObject({ quantite: 0, prix_unitaire: 1234.5, montant_total: 0 });
+    expect(seconde).not.toHaveProperty('nom_client');
+    expect(seconde).not.toHaveProperty('statut');
+  });
+
+  it('goes on after a refused row and does not count it', async () => {
+    const source = sourceMemoire((fiche) => fiche.numero_contrat === 'B');
+    const resultat = await importerCsv(module1, 'numero_contrat\nA\nB\nC', source, { horloge });
+    expect(resultat.importees).toBe(2);
+    expect(source.recues.map((fiche) => fiche.numero_contrat)).toEqual(['A', 'C']);
+  });
+
+  it('imports a very long line as one value', async () => {
+    const long = 'x'.repeat(2_000_000);
+    const source = sourceMemoire();
+    await importerCsv(module1, `numero_contrat;observations\nC-1;"${long}"`, source, { horloge });
+    expect(source.recues[0].observations).toBe(long);
+  });
+});
+
+describe('round trip through the local store', () => {
+  beforeEach(() => baseVierge());
+
+  it('creates a copy of every exported record with new ids, recomputed fields and one journal entry each', async () => {
+    await genererExemples('mireille');
+    const exemples = await lireFiches(module1.table);
+    const multiligne = { ...exemples[0], observations: 'Ligne 1\nLigne 2; avec "guillemets"', montant_total: 1 };
+    const texte = construireCsv(module1, [multiligne, exemples[1], exemples[2]]);
+
+    const source = sourceLocale('mireille', false);
+    const progression: number[] = [];
+    const resultat = await importerCsv(module1, texte, source, { horloge, surProgression: (faites) => progression.push(faites) });
+    expect(resultat.message).toBe('3 ligne(s) importée(s) depuis le fichier CSV.');
+    expect(progression.at(-1)).toBe(3);
+
+    const apres = await lireFiches(module1.table);
+    const copies = apres.filter((fiche) => fiche.est_exemple === false);
+    expect(copies).toHaveLength(3);
+    const copie = copies.find((fiche) => fiche.numero_contrat === 'SCP-CTR-001')!;
+    expect(copie.id).not.toBe(exemples[0].id);
+    expect(copie).toMatchObject({ observations: 'Ligne 1\nLigne 2; avec "guillemets"', montant_total: 150000, version_enregistrement: 1, est_formation: false });
+    const creations = (await journalComplet()).filter((entree) => entree.action === 'CREATION');
+    expect(creations.map((entree) => entree.cible).sort()).toEqual(copies.map((fiche) => `${module1.table}:${fiche.id}`).sort());
+  });
+
+  it('stops with its message when the store fails, keeping the rows saved before', async () => {
+    const lignes = Array.from({ length: 2 * TAILLE_LOT_IMPORT + 10 }, (_, n) => `C-${n}`);
+    const source = sourceLocale('mireille', false);
+    let lots = 0;
+    const enPanne: SourceFiches = {
+      ...source,
+      sauvegarderNouvellesFiches: async (table, fiches) => (++lots === 2 ? fiches.map(() => ({ ok: false, panne: true })) : source.sauvegarderNouvellesFiches!(table, fiches)),
+    };
+    const resultat = await importerCsv(module1, ['numero_contrat', ...lignes].join('\n'), enPanne, { horloge });
+    expect(resultat).toEqual({ importees: TAILLE_LOT_IMPORT, message: MESSAGE_CSV_ILLISIBLE });
+    expect(await lireFiches(module1.table)).toHaveLength(TAILLE_LOT_IMPORT);
+  });
+
+  it('creates training records without journal entries in training mode', async () => {
+    await importerCsv(module1, 'numero_contrat\nF-1', sourceLocale('mireille', true), { horloge });
+    expect(await lireFiches(module1.table)).toMatchObject([{ numero_contrat: 'F-1', est_formation: true }]);
+    expect(await journalComplet()).toEqual([]);
+  });
+});

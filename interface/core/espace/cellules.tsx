@@ -1,0 +1,24 @@
+// How one value of a record is shown in the list and on the sheet.
+
+import type { DefinitionChamp, Fiche } from '../catalogue/types';
+import { estChampMontant, formaterMontant } from '../valeurs/montants';
+import { classeStatut } from '../valeurs/statuts';
+
+export function texteValeur(valeur: unknown): string {
+  return valeur === null || valeur === undefined ? '' : String(valeur);
+}
+
+/** A status badge coloured by its text. */
+export function BadgeStatut({ statut }: { statut: unknown }) {
+  const texte = texteValeur(statut);
+  if (texte === '') return null;
+  return <span className={`velmor-badge ${classeStatut(texte)}`.trim()}>{texte}</span>;
+}
+
+/** A list cell's content: status badge, amount with the currency, or the text. */
+export function ContenuCellule({ champ, cle, fiche, devise }: { champ: DefinitionChamp | undefined; cle: string; fiche: Fiche; devise: string }) {
+  const valeur = fiche[cle];
+  if (champ?.type === 'statut') return <BadgeStatut statut={valeur} />;
+  if (champ && estChampMontant(champ.cle, champ.type)) return <>{formaterMontant(valeur, devise)}</>;
+  return <>{texteValeur(valeur)}</>;
+}

@@ -1,0 +1,63 @@
+// Hooks of the list's display: the phone layout, and the rows of the scrolled list that are drawn.
+
+import { useEffect, useState, type RefObject } from 'react';
+import { plageVisible, type PlageLignes } from './fenetre';
+
+/** A phone: at most 639 px wide, or a coarse pointer in a window at most 500 px high and 920 px wide. */
+export const REQUETE_TELEPHONE = '(max-width: 639.98px), (pointer: coarse) and (max-height: 500px) and (max-width: 920px)';
+
+export function useTelephone(force?: boolean): boolean {
+  const lire = () => {
+    try {
+      return window.matchMedia?.(REQUETE_TELEPHONE).matches ?? false;
+    } catch {
+      return false;
+    }
+  };
+  const [telephone, setTelephone] = useState(lire);
+  useEffect(() => {
+    if (force !== undefined) return;
+    let requete: MediaQueryList | undefined;
+    try {
+      requete = window.matchMedia?.(REQUETE_TELEPHONE);
+    } catch {
+      return;
+    }
+    if (!requete) return;
+    const surChangement = () => setTelephone(requete.matches);
+    requete.addEventListener('change', surChangement);
+    return () => requete.removeEventListener('change', surChangement);
+  }, [force]);
+  return force ?? telephone;
+}
+
+/** The rows of a list of `nombre` rows to draw, following the scroll and size of its container. */
+export function usePlageVisible(conteneur: RefObject<HTMLElement | null>, nombre: number): PlageLignes {
+  const [vue, setVue] = useState({ haut: 0, hauteur: 0 });
+  useEffect(() => {
+    const element = conteneur.current;
+    if (!element) return;
+    let image = 0;
+    const mesurer = () => {
+      image = 0;
+      setVue((avant) =>
+        avant.haut === element.scrollTop && avant.hauteur === element.clientHeight
+          ? avant
+          : { haut: element.scrollTop, hauteur: element.clientHeight },
+      );
+    };
+    // One measure per frame, however many scroll events arrive.
+    const planifier = () => {
+      if (image === 0) image = requestAnimationFrame(mesurer);
+    };
+    mesurer();
+    element.addEventListener('scroll', planifier, { passive: true });
+    window.addEventListener('resize', planifier);
+    return () => {
+      if (image !== 0) cancelAnimationFrame(image);
+      element.removeEventListener('scroll', planifier);
+      window.removeEventListener('resize', planifier);
+    };
+  }, [conteneur]);
+  return plageVisible(vue.haut, vue.hauteur, nombre);
+}

@@ -1,0 +1,102 @@
+// The generated record form: one input per field, laid out in packed rows, computed fields live.
+
+import { useMemo, type CSSProperties } from 'react';
+import { NUMERO_SUPPORT } from '../../bridge/parametres';
+import { ChampDate } from '../champ-date/ChampDate';
+import type { DefinitionModule } from '../catalogue/types';
+import { ChampSaisie } from './ChampSaisie';
+import { dispositionFormulaire, placementTelephone } from './disposition';
+import type { EtatFormulaire } from './etatFormulaire';
+import { valeursAffichees } from './valeurs';
+import '../../styles/espace-formulaire.css';
+
+interface Proprietes {
+  module: DefinitionModule;
+  etat: EtatFormulaire;
+  devise: string;
+  enCours: boolean;
+  surChangement(cle: string, valeur: unknown): void;
+  surEnregistrer(): void;
+  surAnnuler(): void;
+  /** Offered for a new record outside training mode when the shell can switch to training. */
+  surEntrainer?: () => void;
+  horloge?: () => Date;
+}
+
+/** Percentage of a date field that no row gives a width. */
+const POURCENTAGE_DATE_PAR_DEFAUT = 25;
+
+export function FormulaireFiche({ module, etat, devise, enCours, surChangement, surEnregistrer, surAnnuler, surEntrainer, horloge }: Proprietes) {
+  const disposition = useMemo(() => new Map(dispositionFormulaire(module).map((placement) => [placement.cle, placement])), [module]);
+  const telephone = useMemo(() => placementTelephone(module, devise, NUMERO_SUPPORT), [module, devise]);
+  const affichees = useMemo(() => valeursAffichees(module, etat.valeurs), [module, etat.valeurs]);
+  const nouvelle = etat.idEdition === null;
+
+  return (
+    <form
+      className="velmor-formulaire velmor-carte"
+      noValidate
+      onSubmit={(evenement) => {
+        evenement.preventDefault();
+        surEnregistrer();
+      }}
+    >
+      <div className="velmor-formulaire-entete">
+        <h2>{`${nouvelle ? 'Enregistrer' : 'Modifier'} — ${module.objetCentral}`}</h2>
+        {nouvelle && surEntrainer && (
+          <button type="button" className="velmor-bouton" onClick={surEntrainer}>
+            S'entraîner sur ce formulaire
+          </button>
+        )}
+      </div>
+      <div className="velmor-formulaire-grille">
+        {module.champs.map((champ) => {
+          const placement = disposition.get(champ.cle);
+          const pourcentage = placement?.pourcentage ?? (champ.type === 'date' ? POURCENTAGE_DATE_PAR_DEFAUT : 100);
+          const style = { '--velmor-ratio': `${pourcentage}%` } as CSSProperties;
+          const classes = ['velmor-formulaire-case'];
+          if (placement?.profil === 'compact') classes.push('velmor-saisie-centree');
+          return (
+            <div
+              key={champ.cle}
+              className={classes.join(' ')}
+              style={style}
+              data-ratio-pct={pourcentage}
+              data-profil-largeur={placement?.profil}
+              data-ligne-form={placement?.ligne}
+              data-mob-col={telephone[champ.cle]}
+            >
+              {champ.type === 'date' ? (
+                <ChampDate
+                  champ={champ}
+                  valeur={String(etat.valeurs[champ.cle] ?? '')}
+                  surChangement={(valeur) => surChangement(champ.cle, valeur)}
+                  erreurSauvegarde={etat.erreurs[champ.cle]}
+                  tentative={etat.tentative}
+                  devise={devise}
+                  horloge={horloge}
+                />
+              ) : (
+                <ChampSaisie
+                  champ={champ}
+                  valeur={affichees[champ.cle]}
+                  surChangement={(valeur) => surChangement(champ.cle, valeur)}
+                  erreur={etat.erreurs[champ.cle]}
+                  devise={devise}
+                />
+              )}
+            </div>
+          );
+        })}
+      </div>
+      <div className="velmor-formulaire-actions">
+        <button type="button" className="velmor-bouton" onClick={surAnnuler}>
+          Annuler
+        </button>
+        <button type="submit" className="velmor-bouton velmor-bouton-primaire" data-testid="bouton-enregistrer" disabled={enCours}>
+          {nouvelle ? 'Enregistrer' : 'Mettre à jour'}
+        </button>
+      </div>
+    </form>
+  );
+}

@@ -1,0 +1,62 @@
+// State of the record form while it is shown, and its transitions.
+
+import type { DefinitionModule, Fiche } from '../catalogue/types';
+import { versNombre } from '../valeurs/nombres';
+import { ecrireBrouillon, lireBrouillon } from './brouillon';
+import { valeursEdition, valeursNouvelleFiche, type Valeurs } from './valeurs';
+
+export interface EtatFormulaire {
+  valeurs: Valeurs;
+  /** Id of the edited record; null for a new record. */
+  idEdition: string | null;
+  /** Version the edit started from (1 when the record has none); null for a new record. */
+  versionBase: number | null;
+  /** Messages of the last save attempt, by field key. */
+  erreurs: Record<string, string>;
+  /** Number of save attempts so far: fields drop their own checks when it changes. */
+  tentative: number;
+  /** Changed since opened. */
+  modifie: boolean;
+  /** The unsaved-changes dialog is open. */
+  protection: boolean;
+}
+
+/** A new record's form: the module's draft over the defaults. */
+export function formulaireNouveau(module: DefinitionModule, formation: boolean, maintenant: Date): EtatFormulaire {
+  return {
+    valeurs: valeursNouvelleFiche(module, lireBrouillon(module.id, formation), maintenant),
+    idEdition: null,
+    versionBase: null,
+    erreurs: {},
+    tentative: 0,
+    modifie: false,
+    protection: false,
+  };
+}
+
+/** An edit form of a stored record. Drafts are neither read nor written while editing. */
+export function formulaireEdition(module: DefinitionModule, fiche: Readonly<Fiche>): EtatFormulaire {
+  const version = versNombre(fiche.version_enregistrement);
+  return {
+    valeurs: valeursEdition(module, fiche),
+    idEdition: String(fiche.id),
+    versionBase: version && version > 0 ? version : 1,
+    erreurs: {},
+    tentative: 0,
+    modifie: false,
+    protection: false,
+  };
+}
+
+/** One field changed: stored, the form becomes dirty, and a new record's draft is written. */
+export function changerChamp(
+  module: DefinitionModule,
+  formation: boolean,
+  etat: EtatFormulaire,
+  cle: string,
+  valeur: unknown,
+): EtatFormulaire {
+  const valeurs = { ...etat.valeurs, [cle]: valeur };
+  if (etat.idEdition === null) ecrireBrouillon(module.id, formation, valeurs);
+  return { ...etat, valeurs, modifie: true };
+}
