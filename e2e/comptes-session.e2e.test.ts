@@ -81,10 +81,10 @@ describe.each([
       await page.getByTestId('login-identifiant').fill('mireille');
       await page.getByTestId('login-pin').fill('482915');
       await page.getByTestId('bouton-deverrouiller').click();
-      await page.getByTestId('accueil-provisoire').waitFor({ timeout: 30_000 });
+      await page.getByTestId('tableau-de-bord').waitFor({ timeout: 30_000 });
 
       await page.reload();
-      await page.getByTestId('accueil-provisoire').waitFor();
+      await page.getByTestId('tableau-de-bord').waitFor();
 
       // A new start: a new window has no session key.
       const nouvelle = await contexte.newPage();

@@ -35,7 +35,7 @@ async function demarrer() {
 async function creerProprietaire(utilisateur: ReturnType<typeof userEvent.setup>, pin = '482915') {
   await utilisateur.type(screen.getByTestId('champ-pin'), pin);
   await utilisateur.click(screen.getByTestId('bouton-creer-proprietaire'));
-  await screen.findByTestId('accueil-provisoire');
+  await screen.findByTestId('tableau-de-bord');
 }
 
 async function deverrouiller(utilisateur: ReturnType<typeof userEvent.setup>, pin: string) {
@@ -72,7 +72,7 @@ describe('App start-up', () => {
     await deverrouiller(utilisateur, '000000');
     await vi.waitFor(() => expect(screen.getByRole('alert').textContent).toBe('Code PIN incorrect. Veuillez réessayer.'));
     await deverrouiller(utilisateur, '482915');
-    await screen.findByTestId('accueil-provisoire');
+    await screen.findByTestId('tableau-de-bord');
     expect(screen.getByText('proprietaire').tagName).toBe('STRONG');
   });
 
@@ -80,7 +80,7 @@ describe('App start-up', () => {
     await creerProprietaire(await demarrer());
     cleanup();
     await demarrer(); // same window: the session store is kept
-    expect(screen.getByTestId('accueil-provisoire')).toBeTruthy();
+    expect(screen.getByTestId('tableau-de-bord')).toBeTruthy();
 
     cleanup();
     sessionStorage.clear(); // the application was closed
@@ -96,10 +96,10 @@ describe('App start-up', () => {
     await act(async () => vi.advanceTimersByTime(15 * 60_000));
     expect(screen.getByText("Verrouillage automatique après 15 minutes d'inactivité.")).toBeTruthy();
     await deverrouiller(utilisateur, '482915');
-    await screen.findByTestId('accueil-provisoire');
+    await screen.findByTestId('tableau-de-bord');
     // The watch starts afresh at the unlock.
     await act(async () => vi.advanceTimersByTime(14 * 60_000));
-    expect(screen.getByTestId('accueil-provisoire')).toBeTruthy();
+    expect(screen.getByTestId('tableau-de-bord')).toBeTruthy();
   });
 
   it('starts despite a damaged profile and an account with an unknown role, read as "Lecteur"', async () => {
@@ -110,7 +110,7 @@ describe('App start-up', () => {
     sessionStorage.setItem(CLE_SESSION, 'c1');
     await demarrer();
     expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Tableau de bord — Mon Entreprise');
-    expect(screen.getByTestId('accueil-provisoire').textContent).toContain('Ancien (Lecteur)');
+    expect(screen.getByTestId('tableau-de-bord').textContent).toContain('Ancien (Lecteur)');
   });
 
   it("switches the theme and remembers it for the account", async () => {
@@ -139,8 +139,8 @@ describe('App start-up', () => {
     await utilisateur.click(screen.getByTestId('bouton-verrouiller'));
     await utilisateur.selectOptions(screen.getByTestId('login-identifiant'), 'jean');
     await deverrouiller(utilisateur, '111111');
-    await screen.findByTestId('accueil-provisoire');
-    expect(screen.getByTestId('accueil-provisoire').textContent).toContain('Jean Mbemba (Opérateur)');
+    await screen.findByTestId('tableau-de-bord');
+    expect(screen.getByTestId('tableau-de-bord').textContent).toContain('Jean Mbemba (Opérateur)');
     expect(document.documentElement.getAttribute('data-theme')).toBe('clair');
     expect(localStorage.getItem(`velmor-theme-${jean.id}`)).toBe('clair');
   });

@@ -39,3 +39,11 @@ export { TitreAjuste } from './affichage/TitreAjuste';
 export { EnTeteMinimal, LOGO_APPLICATION } from './EnTeteMinimal';
 export { Icone } from './Icone';
 export { SessionMaitre } from './SessionMaitre';
+
+export { Coquille } from './coquille/Coquille';
+export { tableEcrans, type CleEcran, type DefinitionEcran } from './coquille/ecrans';
+export { empilerHistorique, depilerHistorique, memeEmplacement, PLAFOND_HISTORIQUE, type Emplacement } from './coquille/historique';
+export { demanderRetour, EVENEMENT_RETOUR } from './coquille/retour';
+export { ecranAutorise } from './coquille/autorisations';
+export { idCourtAppareil, estIdCourtAppareil } from './coquille/idAppareil';
+export { lireCompteursModules, compteursDepuisTables, totalCompteurs, type CompteursModules } from './coquille/compteurs';

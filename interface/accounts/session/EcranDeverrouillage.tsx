@@ -5,6 +5,7 @@ import { NOM_PRODUIT } from '../../bridge/parametres';
 import { TitreAjuste } from '../affichage/TitreAjuste';
 import { LOGO_APPLICATION } from '../EnTeteMinimal';
 import { Icone } from '../Icone';
+import { MARQUE_DEVERROUILLAGE, marquerAffichage } from '../marquesAffichage';
 import type { Compte } from '../identification/compte';
 import { filtrerPin } from '../identification/validation';
 import { controlerSaisieDeverrouillage, pinCorrespond } from './deverrouillage';
@@ -35,6 +36,7 @@ export function EcranDeverrouillage({ comptes, raison, surDeverrouille }: Propri
   const monte = useRef(true);
   useEffect(() => {
     monte.current = true;
+    marquerAffichage(MARQUE_DEVERROUILLAGE);
     return () => {
       monte.current = false;
     };

@@ -1,0 +1,147 @@
+// The owner's whole day in the real desktop window (build/velmor-studio-cm under a private X server,
+// driven through WebKitWebDriver): first start, owner created, home dashboard, examples loaded, each
+// module opened from the side bar, back home, lock and unlock with the PIN, then quit and start again:
+// the records, the device identifier and an intact journal are still there. Every folder is temporary.
+
+import { existsSync } from 'node:fs';
+import { mkdir, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+
+import { demarrerPilote, demarrerXvfb, SessionFenetre, type Processus } from './hote-bureau-pilote';
+
+// VELMOR_E2E_BINAIRE lets a developer run the scenario against another build folder.
+const binaire = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
+const PIN = '482915';
+const MODULES = ['module1', 'module2', 'module3', 'module4', 'module5'];
+
+/** Element by `data-testid`, in page scripts. */
+const PAR_ID = `const par = (id) => document.querySelector('[data-testid="' + id + '"]');`;
+
+/** Types into a field the way the keyboard does for React: the native setter, then an input event. */
+async function saisir(s: SessionFenetre, testId: string, valeur: string): Promise<void> {
+  await s.attendreQue(`document.querySelector('[data-testid="${testId}"]')`);
+  await s.executer(
+    `${PAR_ID}
+     const champ = par(arguments[0]);
+     const proto = champ instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+     Object.getOwnPropertyDescriptor(proto, 'value').set.call(champ, arguments[1]);
+     champ.dispatchEvent(new Event(champ instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));`,
+    testId,
+    valeur,
+  );
+}
+
+/** Clicks a control once it is shown on screen (a control hidden by the layout is a failure). */
+async function cliquer(s: SessionFenetre, testId: string): Promise<void> {
+  await s.attendreQue(
+    `(() => { const e = document.querySelector('[data-testid="${testId}"]');
+              if (!e || e.disabled) return false; const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0; })()`,
+  );
+  await s.executer(`${PAR_ID} par(arguments[0]).click();`, testId);
+}
+
+function texte(s: SessionFenetre, testId: string): Promise<string | null> {
+  return s.executer<string | null>(`${PAR_ID} return par(arguments[0])?.textContent ?? null;`, testId);
+}
+
+async function attendreTexte(s: SessionFenetre, testId: string, attendu: string): Promise<void> {
+  await s.attendreQue(`document.querySelector('[data-testid="${testId}"]')?.textContent === ${JSON.stringify(attendu)}`);
+}
+
+async function deverrouiller(s: SessionFenetre): Promise<void> {
+  await s.attendreQue(`document.querySelector('[data-testid="ecran-connexion"]')`);
+  await saisir(s, 'login-pin', PIN);
+  await cliquer(s, 'bouton-deverrouiller');
+  await s.attendreQue(`document.querySelector('[data-testid="tableau-de-bord"]')`);
+}
+
+describe('coquille dans la fenêtre de bureau', () => {
+  let racine: string;
+  let xvfb: Processus & { affichage: string };
+  let pilote: Processus & { url: string };
+  let session: SessionFenetre | null = null;
+
+  beforeAll(async () => {
+    if (!existsSync(binaire)) throw new Error(`${binaire} absent : lancez scripts/construire.sh`);
+    racine = await mkdtemp(join(tmpdir(), 'velmor-e2e-coquille-'));
+    const dossiers = ['maison', 'profil', 'donnees-locales', 'xdg-data', 'xdg-config', 'xdg-cache', 'xdg-runtime'];
+    for (const d of dossiers) await mkdir(join(racine, d), { recursive: true, mode: 0o700 });
+    xvfb = await demarrerXvfb();
+    pilote = await demarrerPilote({
+      PATH: process.env.PATH,
+      LANG: 'C.UTF-8',
+      DISPLAY: xvfb.affichage,
+      GDK_BACKEND: 'x11',
+      HOME: join(racine, 'maison'),
+      USERPROFILE: join(racine, 'profil'),
+      LOCALAPPDATA: join(racine, 'donnees-locales'),
+      XDG_DATA_HOME: join(racine, 'xdg-data'),
+      XDG_CONFIG_HOME: join(racine, 'xdg-config'),
+      XDG_CACHE_HOME: join(racine, 'xdg-cache'),
+      XDG_RUNTIME_DIR: join(racine, 'xdg-runtime'),
+    });
+  });
+
+  afterAll(async () => {
+    if (session) await session.fermer().catch(() => undefined);
+    await pilote?.arreter();
+    await xvfb?.arreter();
+    if (racine) await rm(racine, { recursive: true, force: true });
+  });
+
+  it('premier démarrage, exemples, cinq modules, verrou, redémarrage : données et journal intacts', async () => {
+    let s = await SessionFenetre.ouvrir(pilote.url, binaire);
+    session = s;
+
+    // First start: the owner is created and the home dashboard shows.
+    await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"]')`);
+    await saisir(s, 'champ-identifiant', 'Mireille');
+    await saisir(s, 'champ-pin', PIN);
+    await cliquer(s, 'bouton-creer-proprietaire');
+    await s.attendreQue(`document.querySelector('[data-testid="tableau-de-bord"]')`);
+    expect(await s.executer<string>(`return document.querySelector('h1').textContent;`)).toBe('Tableau de bord — Mon Entreprise');
+    await attendreTexte(s, 'kpi-total-fiches', '0');
+    await s.attendreQue(`/^SCP-[0-9A-F]{8}$/.test(document.querySelector('[data-testid="id-court-appareil"]')?.textContent ?? '')`);
+    const idAppareil = await texte(s, 'id-court-appareil');
+
+    // The examples, then each module from the side bar with its three examples.
+    await cliquer(s, 'charger-exemples-accueil');
+    await attendreTexte(s, 'kpi-total-fiches', '15');
+    for (const id of MODULES) {
+      await cliquer(s, `nav-${id}`);
+      await s.attendreQue(
+        `document.querySelector('[data-testid="module-${id}"]')?.textContent.includes('3 éléments (exemples)')`,
+      );
+      expect(await s.executer<string | null>(`return document.querySelector('[data-testid^="nav-module"][aria-current="page"]')?.dataset.testid ?? null;`)).toBe(`nav-${id}`);
+    }
+    await cliquer(s, 'nav-accueil');
+    await attendreTexte(s, 'kpi-total-fiches', '15');
+    for (const id of MODULES) expect(await texte(s, `compteur-${id}`)).toBe('3');
+
+    // Lock by hand, unlock with the PIN: back on the home dashboard.
+    await cliquer(s, 'bouton-verrouiller');
+    await deverrouiller(s);
+    await attendreTexte(s, 'kpi-total-fiches', '15');
+
+    // Quit and start again: locked, then everything is still there.
+    await s.fermer();
+    session = null;
+    s = await SessionFenetre.ouvrir(pilote.url, binaire);
+    session = s;
+    await deverrouiller(s);
+    await attendreTexte(s, 'kpi-total-fiches', '15');
+    await attendreTexte(s, 'id-court-appareil', idAppareil ?? '');
+
+    await cliquer(s, 'nav-journal');
+    await s.attendreQue(`document.querySelectorAll('[data-testid="ecran-journal"] tbody tr').length === 2`);
+    const actions = await s.executer<string[]>(
+      `return [...document.querySelectorAll('[data-testid="ecran-journal"] tbody tr')].map((l) => l.cells[2].textContent);`,
+    );
+    expect(actions).toEqual(['GENERATION_EXEMPLES', 'INITIALISATION']);
+    await cliquer(s, 'btn-verifier-journal');
+    await attendreTexte(s, 'resultat-journal', 'Chaîne SHA-256 intacte (2 entrées).');
+  });
+});
