@@ -4,13 +4,13 @@
 // the records, the device identifier and an intact journal are still there. Every folder is temporary.
 
 import { existsSync } from 'node:fs';
-import { mkdir, mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
-import { demarrerPilote, demarrerXvfb, SessionFenetre, type Processus } from './hote-bureau-pilote';
+import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type Processus } from './hote-bureau-pilote';
 
 // VELMOR_E2E_BINAIRE lets a developer run the scenario against another build folder.
 const binaire = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
@@ -67,22 +67,8 @@ describe('coquille dans la fenêtre de bureau', () => {
   beforeAll(async () => {
     if (!existsSync(binaire)) throw new Error(`${binaire} absent : lancez scripts/construire.sh`);
     racine = await mkdtemp(join(tmpdir(), 'velmor-e2e-coquille-'));
-    const dossiers = ['maison', 'profil', 'donnees-locales', 'xdg-data', 'xdg-config', 'xdg-cache', 'xdg-runtime'];
-    for (const d of dossiers) await mkdir(join(racine, d), { recursive: true, mode: 0o700 });
     xvfb = await demarrerXvfb();
-    pilote = await demarrerPilote({
-      PATH: process.env.PATH,
-      LANG: 'C.UTF-8',
-      DISPLAY: xvfb.affichage,
-      GDK_BACKEND: 'x11',
-      HOME: join(racine, 'maison'),
-      USERPROFILE: join(racine, 'profil'),
-      LOCALAPPDATA: join(racine, 'donnees-locales'),
-      XDG_DATA_HOME: join(racine, 'xdg-data'),
-      XDG_CONFIG_HOME: join(racine, 'xdg-config'),
-      XDG_CACHE_HOME: join(racine, 'xdg-cache'),
-      XDG_RUNTIME_DIR: join(racine, 'xdg-runtime'),
-    });
+    pilote = await demarrerPilote(await environnementIsole(racine, xvfb.affichage));
   });
 
   afterAll(async () => {

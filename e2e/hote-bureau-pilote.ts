@@ -5,6 +5,8 @@
 import { spawn, type ChildProcess } from 'node:child_process';
 import { once } from 'node:events';
 import { createServer } from 'node:net';
+import { mkdir } from 'node:fs/promises';
+import { join } from 'node:path';
 import { setTimeout as attendre } from 'node:timers/promises';
 
 /** A started helper program that the scenario stops at the end. */
@@ -18,6 +20,30 @@ async function arreterProcessus(p: ChildProcess): Promise<void> {
   const delai = setTimeout(() => p.kill('SIGKILL'), 5000);
   await once(p, 'exit');
   clearTimeout(delai);
+}
+
+/** The folders of a private user under `racine`, one per variable the host reads. */
+const DOSSIERS_ISOLES = ['maison', 'profil', 'donnees-locales', 'xdg-data', 'xdg-config', 'xdg-cache', 'xdg-runtime'];
+
+/**
+ * Creates a private home, Documents and data folders under `racine` and returns the environment that points the
+ * host at them on the display `affichage`, so a scenario never reads or writes the real user's files.
+ */
+export async function environnementIsole(racine: string, affichage: string): Promise<NodeJS.ProcessEnv> {
+  for (const d of DOSSIERS_ISOLES) await mkdir(join(racine, d), { recursive: true, mode: 0o700 });
+  return {
+    PATH: process.env.PATH,
+    LANG: 'C.UTF-8',
+    DISPLAY: affichage,
+    GDK_BACKEND: 'x11',
+    HOME: join(racine, 'maison'),
+    USERPROFILE: join(racine, 'profil'),
+    LOCALAPPDATA: join(racine, 'donnees-locales'),
+    XDG_DATA_HOME: join(racine, 'xdg-data'),
+    XDG_CONFIG_HOME: join(racine, 'xdg-config'),
+    XDG_CACHE_HOME: join(racine, 'xdg-cache'),
+    XDG_RUNTIME_DIR: join(racine, 'xdg-runtime'),
+  };
 }
 
 /** A private Xvfb; its display name (":N") goes into DISPLAY. */

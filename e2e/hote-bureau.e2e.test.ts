@@ -4,13 +4,13 @@
 
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdir, mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
+import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
-import { demarrerPilote, demarrerXvfb, SessionFenetre, type Processus } from './hote-bureau-pilote';
+import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type Processus } from './hote-bureau-pilote';
 
 const binaire = fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
 // The page the executable carries was compressed from this file at build time.
@@ -40,24 +40,9 @@ describe('application de bureau', () => {
   beforeAll(async () => {
     if (!existsSync(binaire)) throw new Error(`${binaire} absent : lancez scripts/construire.sh`);
     racine = await mkdtemp(join(tmpdir(), 'velmor-e2e-bureau-'));
-    const dossiers = ['maison', 'profil', 'donnees-locales', 'xdg-data', 'xdg-config', 'xdg-cache', 'xdg-runtime'];
-    for (const d of dossiers) await mkdir(join(racine, d), { recursive: true, mode: 0o700 });
     documents = join(racine, 'profil', 'Documents');
     xvfb = await demarrerXvfb();
-    const env: NodeJS.ProcessEnv = {
-      PATH: process.env.PATH,
-      LANG: 'C.UTF-8',
-      DISPLAY: xvfb.affichage,
-      GDK_BACKEND: 'x11',
-      HOME: join(racine, 'maison'),
-      USERPROFILE: join(racine, 'profil'),
-      LOCALAPPDATA: join(racine, 'donnees-locales'),
-      XDG_DATA_HOME: join(racine, 'xdg-data'),
-      XDG_CONFIG_HOME: join(racine, 'xdg-config'),
-      XDG_CACHE_HOME: join(racine, 'xdg-cache'),
-      XDG_RUNTIME_DIR: join(racine, 'xdg-runtime'),
-    };
-    pilote = await demarrerPilote(env);
+    pilote = await demarrerPilote(await environnementIsole(racine, xvfb.affichage));
     session = await SessionFenetre.ouvrir(pilote.url, binaire);
     await session.attendreQue("document.readyState === 'complete' && typeof globalThis.velmorHote === 'object'");
   });

@@ -11,7 +11,7 @@
 
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
-import { mkdir, mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -31,7 +31,7 @@ if (!existsSync(binaire)) {
 
 // The end-to-end scenarios' driver, written in TypeScript, loaded through Vite.
 const { module: pilotage } = await runnerImport(join(racineDepot, 'e2e', 'hote-bureau-pilote.ts'));
-const { demarrerXvfb, demarrerPilote, SessionFenetre } = pilotage;
+const { demarrerXvfb, demarrerPilote, environnementIsole, SessionFenetre } = pilotage;
 
 /** Start instant (ms since 1970) of the newest process running `chemin`. */
 function debutProcessus(chemin) {
@@ -73,23 +73,8 @@ const mediane = (valeurs) => {
 };
 
 const racine = await mkdtemp(join(tmpdir(), 'velmor-bench-coquille-'));
-for (const d of ['maison', 'profil', 'donnees-locales', 'xdg-data', 'xdg-config', 'xdg-cache', 'xdg-runtime']) {
-  await mkdir(join(racine, d), { recursive: true, mode: 0o700 });
-}
 const xvfb = await demarrerXvfb();
-const pilote = await demarrerPilote({
-  PATH: process.env.PATH,
-  LANG: 'C.UTF-8',
-  DISPLAY: xvfb.affichage,
-  GDK_BACKEND: 'x11',
-  HOME: join(racine, 'maison'),
-  USERPROFILE: join(racine, 'profil'),
-  LOCALAPPDATA: join(racine, 'donnees-locales'),
-  XDG_DATA_HOME: join(racine, 'xdg-data'),
-  XDG_CONFIG_HOME: join(racine, 'xdg-config'),
-  XDG_CACHE_HOME: join(racine, 'xdg-cache'),
-  XDG_RUNTIME_DIR: join(racine, 'xdg-runtime'),
-});
+const pilote = await demarrerPilote(await environnementIsole(racine, xvfb.affichage));
 
 const mesures = { origine: [], deverrouillage: [], accueil: [] };
 try {
