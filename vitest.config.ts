@@ -6,6 +6,6 @@ export default defineConfig({
     include: ['interface/**/*.test.{ts,tsx}'],
     environment: 'happy-dom',
     setupFiles: ['interface/test-setup.ts'],
-    passWithNoTests: true,
+    passWithNoTests: false,
   },
 });

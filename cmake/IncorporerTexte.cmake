@@ -1,7 +1,7 @@
 # velmor_incorporer_texte(<fichier> <symbole qualifié>)
-# Compiles a source file of another language (the page's scripts) into the executable as
-# `extern const char <symbole>[]`, NUL-terminated, made again whenever the file changes. The output is
-# ${CMAKE_BINARY_DIR}/genere/<nom du fichier>.cpp.
+# Compiles a file of another language (the page's scripts, the definitions shared with the interface)
+# into the executable as `extern const char <symbole>[]`, NUL-terminated, made again whenever the file
+# changes. The output is ${CMAKE_BINARY_DIR}/genere/<nom du fichier>.cpp.
 function(velmor_incorporer_texte fichier symbole)
   get_filename_component(_nom ${fichier} NAME)
   set(_sortie ${CMAKE_BINARY_DIR}/genere/${_nom}.cpp)

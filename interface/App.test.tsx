@@ -53,9 +53,16 @@ describe('App start-up', () => {
     expect(screen.getByTestId('ecran-initialisation')).toBeTruthy();
   });
 
-  it('says why when the start-up fails', async () => {
-    render(<App demarrer={() => Promise.reject(new Error('Base locale inaccessible'))} />);
-    expect((await screen.findByRole('alert')).textContent).toBe('Échec du démarrage : Base locale inaccessible');
+  it.each([
+    [new DOMException('Version change transaction was aborted', 'VersionError'), "la base locale a été créée par une version plus récente de l'application"],
+    [new DOMException('The quota has been exceeded.', 'QuotaExceededError'), 'espace de stockage insuffisant sur cet ordinateur'],
+    [new TypeError("Cannot read properties of undefined (reading 'transaction')"), 'erreur inattendue'],
+  ])('says in French why the start-up failed, never with the raw error (%s)', async (raison, texte) => {
+    const console_ = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    render(<App demarrer={() => Promise.reject(raison)} />);
+    expect((await screen.findByRole('alert')).textContent).toBe(`Échec du démarrage : ${texte}`);
+    expect(console_).toHaveBeenCalledWith('Démarrage :', raison);
+    console_.mockRestore();
   });
 
   it('initialises, locks by hand, refuses a wrong PIN and unlocks with the right one', async () => {

@@ -1,9 +1,9 @@
 // The interface's top level: the loading text while the start-up runs, then the master device's session
 // (owner's initialisation, unlock screen or unlocked session).
 import { useEffect, useState } from 'react';
-import { SessionMaitre } from './accounts/SessionMaitre';
+import { SessionMaitre } from './coquille/SessionMaitre';
 import { demarrerAppareilMaitre, type EtatDemarrage } from './accounts/session/demarrage';
-import { texteErreur } from './bridge/hote';
+import { signalerEchec } from './bridge/texteEchec';
 import { NOM_PRODUIT } from './bridge/parametres';
 
 /** The start-up work done before the first screen: open the store, read the accounts and the profile. */
@@ -20,7 +20,7 @@ export default function App({ demarrer = demarrerAppareilMaitre }: { demarrer?: 
     let actif = true;
     demarrer().then(
       (demarrage) => actif && setEtat({ phase: 'pret', demarrage }),
-      (raison: unknown) => actif && setEtat({ phase: 'echec', message: texteErreur(raison) }),
+      (raison: unknown) => actif && setEtat({ phase: 'echec', message: signalerEchec('Démarrage', raison) }),
     );
     return () => {
       actif = false;

@@ -5,6 +5,36 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The interface's build tools need Node.js 20.19 or later, and Debian 12's own nodejs is 18: apt cannot
+# provide it. Checked before anything else, so that such a machine learns what to do at once rather than
+# after a long install and an obscure failure of npm. Nothing is downloaded here.
+node_minimum_majeure=20
+node_minimum_mineure=19
+
+# True when the version, as `node --version` prints it ("v20.19.0"), is at least 20.19.
+version_node_suffisante() {
+  local version="${1#v}" majeure mineure
+  [[ "$version" =~ ^([0-9]+)\.([0-9]+)(\.|$) ]] || return 1
+  majeure=$((10#${BASH_REMATCH[1]}))
+  mineure=$((10#${BASH_REMATCH[2]}))
+  ((majeure > node_minimum_majeure || (majeure == node_minimum_majeure && mineure >= node_minimum_mineure)))
+}
+
+version_node="$(node --version 2>/dev/null || true)"
+if ! version_node_suffisante "$version_node"; then
+  {
+    if [ -z "$version_node" ]; then
+      echo "Node.js est introuvable sur cette machine."
+    else
+      echo "Node.js $version_node est trop ancien."
+    fi
+    echo "La construction de l'interface demande Node.js 20.19 ou plus récent (Debian 12 fournit la version 18)."
+    echo "Installez-le depuis NodeSource (https://github.com/nodesource/distributions, paquet nodejs 22.x)"
+    echo "ou avec nvm (https://github.com/nvm-sh/nvm, puis « nvm install 22 »), et relancez cette commande."
+  } >&2
+  exit 1
+fi
+
 paquets=(
   build-essential cmake pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev libssl-dev

@@ -2,7 +2,7 @@
 // start, the PIN lock, themes and layout.
 //
 // At start-up the interface calls `demarrerAppareilMaitre()` (opens the store, reads the accounts and the
-// profile, decides the state) and renders `SessionMaitre` with its result.
+// profile, decides the state); the application shell renders the matching screen with its result.
 
 export * from './structure/pays';
 export * from './structure/structure';
@@ -37,13 +37,3 @@ export { ajusterTaillePolice, effacerAjustement } from './affichage/ajusterTaill
 export { TitreAjuste } from './affichage/TitreAjuste';
 
 export { EnTeteMinimal, LOGO_APPLICATION } from './EnTeteMinimal';
-export { Icone } from './Icone';
-export { SessionMaitre } from './SessionMaitre';
-
-export { Coquille } from './coquille/Coquille';
-export { tableEcrans, type CleEcran, type DefinitionEcran } from './coquille/ecrans';
-export { empilerHistorique, depilerHistorique, memeEmplacement, PLAFOND_HISTORIQUE, type Emplacement } from './coquille/historique';
-export { demanderRetour, EVENEMENT_RETOUR } from './coquille/retour';
-export { ecranAutorise } from './coquille/autorisations';
-export { idCourtAppareil, estIdCourtAppareil } from './coquille/idAppareil';
-export { lireCompteursModules, compteursDepuisTables, totalCompteurs, type CompteursModules } from './coquille/compteurs';

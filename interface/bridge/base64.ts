@@ -1,5 +1,7 @@
 // Base64 as the host's file command expects it: the standard alphabet with "+" and "/", padded with "=".
 
+import { ErreurVelmor } from './texteEchec';
+
 /**
  * Bytes are turned into a binary string slice by slice: passing a whole file to String.fromCharCode at
  * once would put every byte on the call stack and fail on large documents.
@@ -27,7 +29,7 @@ const BASE64_VALIDE = /^[A-Za-z0-9+/]*={0,2}$/;
 
 /**
  * Decodes standard Base64 (white space ignored, padding optional) into bytes.
- * Throws an Error with a French message when the text is not Base64.
+ * Throws an `ErreurVelmor` with a French message when the text is not Base64.
  */
 export function base64VersOctets(base64: string): Uint8Array<ArrayBuffer> {
   const compact = base64.replace(/[\t\n\f\r ]+/g, '');
@@ -36,7 +38,7 @@ export function base64VersOctets(base64: string): Uint8Array<ArrayBuffer> {
     if (!BASE64_VALIDE.test(compact)) throw new Error();
     binaire = atob(compact);
   } catch {
-    throw new Error('Contenu Base64 invalide');
+    throw new ErreurVelmor('Contenu Base64 invalide');
   }
   const octets = new Uint8Array(binaire.length);
   for (let i = 0; i < binaire.length; i += 1) octets[i] = binaire.charCodeAt(i);

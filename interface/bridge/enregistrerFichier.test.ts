@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { texteVersBase64 } from './base64';
 import { DELAI_LIBERATION_TELECHARGEMENT_MS, enregistrerFichier, nomDossierApplication } from './enregistrerFichier';
+import { nomPlateforme } from './plateforme';
 import { partagerFichier } from './partagerFichier';
 
 type Invoquer = (commande: string, args: Record<string, unknown>) => Promise<string | null>;
@@ -94,10 +95,18 @@ describe('enregistrerFichier with the native host', () => {
     telechargements.arreter();
     expect(resultat).toEqual({
       ok: false,
-      message: "Échec d'enregistrement Windows : Écriture fichier impossible : Permission denied",
+      message: "Échec d'enregistrement Linux : Écriture fichier impossible : Permission denied",
     });
     expect(telechargements.creer).not.toHaveBeenCalled();
     expect(telechargements.clics).toEqual([]);
+  });
+
+  it.each([
+    ['Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 Safari/605.1.15', 'Linux'],
+    ['Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Edg/130.0', 'Windows'],
+    ['Mozilla/5.0 (Macintosh; Intel Mac OS X 14_5) AppleWebKit/605.1.15', 'macOS'],
+  ])('names the system it runs on in a host failure (%s)', (agent, nom) => {
+    expect(nomPlateforme(agent)).toBe(nom);
   });
 
   it('reports a bridge that throws before returning a promise', async () => {
@@ -108,7 +117,7 @@ describe('enregistrerFichier with the native host', () => {
     };
     expect(await enregistrerFichier('x.pdf', 'application/pdf', '*')).toEqual({
       ok: false,
-      message: "Échec d'enregistrement Windows : Caractère base64 invalide",
+      message: "Échec d'enregistrement Linux : Caractère base64 invalide",
     });
   });
 });
@@ -150,7 +159,7 @@ describe('enregistrerFichier in a plain browser', () => {
     });
     expect(await enregistrerFichier('x.pdf', 'application/pdf', 'YQ==')).toEqual({
       ok: false,
-      message: 'Échec du téléchargement : Blob URLs are disabled',
+      message: 'Échec du téléchargement : erreur inattendue',
     });
   });
 });
@@ -187,7 +196,7 @@ describe('partagerFichier', () => {
     });
     expect(await partagerFichier('fiche.pdf', 'application/pdf', 'YQ==', 'Fiche')).toEqual({
       ok: false,
-      message: "Échec d'enregistrement Windows : Création dossier impossible : No space left on device",
+      message: "Échec d'enregistrement Linux : Création dossier impossible : No space left on device",
     });
   });
 });

@@ -1,7 +1,9 @@
 // Saving a file the interface produced (PDF, CSV, backup, sync package): under the user's Documents folder
 // through the native host, or as a browser download when the page runs in a plain browser.
 import { base64VersOctets } from './base64';
-import { appelerHote, hotePresent, texteErreur } from './hote';
+import { appelerHote, hotePresent } from './hote';
+import { nomPlateforme } from './plateforme';
+import { signalerEchec } from './texteEchec';
 import { NOM_PRODUIT } from './parametres';
 
 /** Outcome of a save, shown by the caller. */
@@ -46,7 +48,7 @@ export async function enregistrerFichier(
       contenuBase64,
       ouvrirApres,
     });
-    if (!reponse.ok) return { ok: false, message: "Échec d'enregistrement Windows : " + reponse.erreur };
+    if (!reponse.ok) return { ok: false, message: `Échec d'enregistrement ${nomPlateforme()} : ` + reponse.erreur };
     const chemin = reponse.valeur ?? '';
     return { ok: true, chemin, message: 'Fichier enregistré dans : ' + chemin };
   }
@@ -75,6 +77,6 @@ function telechargerDansNavigateur(nomFichier: string, typeMedia: string, conten
     }
     return { ok: true, chemin: nomFichier, message: 'Fichier « ' + nomFichier + ' » téléchargé.' };
   } catch (raison) {
-    return { ok: false, message: 'Échec du téléchargement : ' + texteErreur(raison) };
+    return { ok: false, message: 'Échec du téléchargement : ' + signalerEchec('Téléchargement', raison) };
   }
 }

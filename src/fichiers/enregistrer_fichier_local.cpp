@@ -1,13 +1,12 @@
 #include "fichiers/enregistrer_fichier_local.hpp"
 
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
 #include <system_error>
-#include <unistd.h>
 #include <variant>
 
+#include "erreurs/description_erreur_systeme.hpp"
+#include "erreurs/journal_diagnostic.hpp"
 #include "fichiers/base64.hpp"
+#include "fichiers/ecriture_atomique.hpp"
 #include "fichiers/nettoyer_nom.hpp"
 #include "fichiers/texte_affichable.hpp"
 
@@ -17,30 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string texteSysteme(int code) { return std::generic_category().message(code); }
-
-// Writes next to the target, then renames over it: a reader (or the user's PDF viewer) sees the whole old
-// file or the whole new one, and a failed write leaves no partial file. Returns the system's error text.
-std::optional<std::string> ecrireEnRemplacant(const fs::path& cible, const std::string& octets) {
-    static std::atomic<unsigned> compteur{0};
-    fs::path provisoire = cible;
-    provisoire += ".velmor-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++) + ".tmp";
-
-    std::FILE* f = std::fopen(provisoire.c_str(), "wb");
-    if (f == nullptr) return texteSysteme(errno);
-    int erreur = 0;
-    if (!octets.empty() && std::fwrite(octets.data(), 1, octets.size(), f) != octets.size()) erreur = errno;
-    if (std::fflush(f) != 0 && erreur == 0) erreur = errno;
-    if (std::fclose(f) != 0 && erreur == 0) erreur = errno;
-    std::string message = erreur != 0 ? texteSysteme(erreur) : std::string();
-    std::error_code ec;
-    if (erreur == 0) {
-        fs::rename(provisoire, cible, ec);
-        if (!ec) return std::nullopt;
-        message = ec.message();
-    }
-    fs::remove(provisoire, ec);
-    return message;
+// The user reads the prefix and a French description; the system's own text goes to the diagnostic line.
+ResultatCommande echecSysteme(std::string_view prefixe, const fs::path& chemin, std::error_code erreur) {
+    noterDiagnostic("enregistrer_fichier_local",
+                    std::string(prefixe) + chemin.string() + " : " + erreur.message() + " (" +
+                        std::to_string(erreur.value()) + ")");
+    return ResultatCommande::echec(std::string(prefixe) + descriptionErreurSysteme(erreur));
 }
 
 }  // namespace
@@ -58,12 +39,12 @@ ResultatCommande enregistrer_fichier_local(const ServicesSysteme& systeme, const
     const fs::path repertoire = systeme.dossierDocuments() / dossier;
     std::error_code ec;
     fs::create_directories(repertoire, ec);
-    if (ec) return ResultatCommande::echec(std::string(kErreurCreationDossier) + ec.message());
+    if (ec) return echecSysteme(kErreurCreationDossier, repertoire, ec);
 
+    // Written aside and renamed over: the user's PDF viewer, holding the previous version, sees the whole
+    // old file or the whole new one, and a failed write leaves no partial file.
     const fs::path chemin = repertoire / fichier;
-    if (auto erreur = ecrireEnRemplacant(chemin, octets)) {
-        return ResultatCommande::echec(std::string(kErreurEcritureFichier) + *erreur);
-    }
+    if (const auto erreur = ecrireFichierAtomique(chemin, octets)) return echecSysteme(kErreurEcritureFichier, chemin, erreur);
     // Opening is a courtesy: the file is saved whether or not a program shows it.
     if (ouvrirApres && systeme.ouvrirFichier) (void)systeme.ouvrirFichier(chemin);
     return ResultatCommande::texte(texteAffichable(chemin.string()));

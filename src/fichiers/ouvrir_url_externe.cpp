@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "main/parametres_construction.hpp"
+#include "definitions/definitions_partagees.hpp"
 
 namespace velmor {
 
 bool estLienWhatsApp(std::string_view url) {
-    const std::string prefixe = "https://" + std::string(parametres::kHoteWhatsApp) + "/";
+    const std::string prefixe = "https://" + definitions::definitionsPartagees().hoteWhatsApp + "/";
     if (!url.starts_with(prefixe)) return false;
     // A real link percent-encodes its message; raw spaces or control characters are not part of one and
     // could make the default handler read the text as something else.

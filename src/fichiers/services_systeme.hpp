@@ -12,9 +12,10 @@ namespace velmor {
 struct ServicesSysteme {
     // Base folder of saved files (see dossierDocuments), asked at each save.
     std::function<std::filesystem::path()> dossierDocuments;
-    // Opens a saved file in its default program without waiting for it; the system's error text on failure.
+    // Opens a saved file in its default program without waiting for it. On failure, a French description
+    // of why (the platform notes the system's own text as a diagnostic).
     std::function<std::optional<std::string>(const std::filesystem::path&)> ouvrirFichier;
-    // Opens an address in its default handler without waiting for it; the system's error text on failure.
+    // Opens an address in its default handler without waiting for it; on failure, a French description.
     std::function<std::optional<std::string>(const std::string&)> ouvrirAdresse;
 };
 

@@ -40,6 +40,8 @@ struct ConfigurationApplication {
     bool mesureDemarrage = false;
 };
 
+// Identity from the compiled-in definitions (throws ErreurAffichable should they not read), the rest
+// from the arguments and the environment.
 ConfigurationApplication construireConfiguration(std::span<char* const> arguments, const assets::TableAssets& table,
                                                  const LecteurEnvironnement& env = variableEnvironnement);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "erreurs/journal_diagnostic.hpp"
 #include "fichiers/enregistrer_fichier_local.hpp"
 #include "fichiers/ouvrir_url_externe.hpp"
 #include "lan/commandes_wifi.hpp"
@@ -64,10 +65,12 @@ ResultatCommande executerCommande(std::string_view nom, const nlohmann::json& ar
         if (auto erreur = verifierArguments(commande.parametres, args)) return ResultatCommande::echec(*erreur);
         try {
             return commande.executer(args, contexte);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // The interface shows this text to the user: the product's words, never an exception's.
+            noterDiagnostic(nom, e.what());
             return ResultatCommande::echec("Erreur interne de l'hôte pendant « " + std::string(nom) + " »");
         } catch (...) {
+            noterDiagnostic(nom, "exception sans message");
             return ResultatCommande::echec("Erreur interne de l'hôte pendant « " + std::string(nom) + " »");
         }
     }

@@ -7,7 +7,7 @@
 
 namespace velmor::plateforme {
 
-// The system's error text when no program could be started.
+// A French description of the failure when no program could be started (see erreur_gio.hpp).
 std::optional<std::string> ouvrirFichierParDefaut(const std::filesystem::path& chemin);
 std::optional<std::string> ouvrirAdresseParDefaut(const std::string& adresse);
 

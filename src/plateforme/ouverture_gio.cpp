@@ -2,6 +2,9 @@
 
 #include <gio/gio.h>
 
+#include "erreurs/journal_diagnostic.hpp"
+#include "plateforme/erreur_gio.hpp"
+
 namespace velmor::plateforme {
 
 namespace {
@@ -10,9 +13,11 @@ std::optional<std::string> lancer(const char* uri) {
     GError* erreur = nullptr;
     // Starts the handler and returns: the program runs on its own.
     if (g_app_info_launch_default_for_uri(uri, nullptr, &erreur)) return std::nullopt;
-    std::string texte = erreur != nullptr ? erreur->message : "aucun programme disponible";
+    std::string description = descriptionErreurLancement(erreur);
+    // GIO's message may quote the address; that is a WhatsApp link or a saved file's path, never a secret.
+    if (erreur != nullptr) noterDiagnostic("ouverture par le programme par défaut", erreur->message);
     g_clear_error(&erreur);
-    return texte;
+    return description;
 }
 
 }  // namespace

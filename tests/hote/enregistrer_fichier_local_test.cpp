@@ -1,6 +1,10 @@
 #include "fichiers/enregistrer_fichier_local.hpp"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -9,6 +13,7 @@
 
 #include "contexte_essai.hpp"
 #include "dossier_temporaire.hpp"
+#include "limite_taille_fichier.hpp"
 
 namespace fs = std::filesystem;
 
@@ -84,7 +89,7 @@ TEST_F(EnregistrerFichierLocal, DossierImpossibleACreer) {
     auto ailleurs = velmor::essais::contexteEssai(tmp.chemin() / "fichier" / "Documents", ouvertures);
     const auto r = velmor::enregistrer_fichier_local(ailleurs.systeme, "VELMOR", "x.pdf", "QQ==", true);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.erreur, "Création dossier impossible : " + std::make_error_code(std::errc::not_a_directory).message());
+    EXPECT_EQ(r.erreur, "Création dossier impossible : un élément du chemin n'est pas un dossier");
     EXPECT_EQ(contenuDe(tmp.chemin()), (std::vector<std::string>{"fichier"}));
     EXPECT_TRUE(ouvertures->demandes.empty());
 }
@@ -94,9 +99,53 @@ TEST_F(EnregistrerFichierLocal, EcritureImpossibleNeLaissePasDeFichierPartiel) {
     fs::create_directories(documents / "VELMOR" / "x.pdf");
     const auto r = enregistrer("VELMOR", "x.pdf", "QQ==");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.erreur.rfind("Écriture fichier impossible : ", 0), 0u) << r.erreur;
-    EXPECT_GT(r.erreur.size(), std::string("Écriture fichier impossible : ").size());
+    EXPECT_EQ(r.erreur, "Écriture fichier impossible : un dossier porte déjà ce nom");
     EXPECT_EQ(contenuDe(documents), (std::vector<std::string>{"VELMOR", "VELMOR/x.pdf"}));
+}
+
+TEST_F(EnregistrerFichierLocal, DisqueQuiRefuseLaSuiteGardeLaVersionPrecedente) {
+    ASSERT_TRUE(enregistrer("VELMOR", "releve.csv", "YW5jaWVu").ok);  // "ancien"
+    velmor::ResultatCommande r;
+    {
+        velmor::essais::LimiteTailleFichier limite(2);
+        r = enregistrer("VELMOR", "releve.csv", "bm91dmVhdSBjb250ZW51");  // "nouveau contenu"
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.erreur, "Écriture fichier impossible : fichier trop volumineux");
+    EXPECT_EQ(lire(documents / "VELMOR" / "releve.csv"), "ancien");
+    EXPECT_EQ(contenuDe(documents), (std::vector<std::string>{"VELMOR", "VELMOR/releve.csv"}));
+}
+
+// A folder the user may not write to. Root writes anywhere, so when the tests run as root the save runs
+// in a child process that first becomes the unprivileged user "nobody".
+TEST_F(EnregistrerFichierLocal, DossierEnLectureSeule) {
+    constexpr unsigned kPersonne = 65534;
+    const fs::perms lectureSeule = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(tmp.chemin(), lectureSeule | fs::perms::owner_write);
+    fs::create_directories(documents / "Existant");
+    const struct {
+        const char* dossier;
+        fs::path enLectureSeule;
+        const char* erreur;
+    } cas[] = {
+        {"Nouveau", documents, "Création dossier impossible : accès refusé"},
+        {"Existant", documents / "Existant", "Écriture fichier impossible : accès refusé"},
+    };
+    for (const auto& c : cas) {
+        fs::permissions(c.enLectureSeule, lectureSeule);
+        EXPECT_EXIT(
+            {
+                if (::geteuid() == 0 && (::setgid(kPersonne) != 0 || ::setuid(kPersonne) != 0)) std::_Exit(2);
+                const auto r = enregistrer(c.dossier, "x.pdf", "QQ==");
+                std::fprintf(stderr, "%s", r.erreur.c_str());
+                std::_Exit(!r.ok && r.erreur == c.erreur ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.erreur;
+        fs::permissions(c.enLectureSeule, fs::perms::owner_all, fs::perm_options::add);
+    }
+    EXPECT_EQ(contenuDe(documents), std::vector<std::string>{"Existant"});
 }
 
 TEST_F(EnregistrerFichierLocal, OuvrirApresDemandeLOuvertureSansEnDependre) {

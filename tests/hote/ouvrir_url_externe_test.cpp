@@ -38,12 +38,14 @@ TEST(OuvrirUrlExterne, SeulsLesLiensWhatsAppSontOuverts) {
 }
 
 TEST(OuvrirUrlExterne, EchecDuProgrammeParDefaut) {
+    // The platform's opener describes its failure in French (tests/plateforme); the command puts it after
+    // its prefix.
     auto ouvertures = std::make_shared<velmor::essais::Ouvertures>();
-    ouvertures->erreur = "No application is registered as handling this file";
+    ouvertures->erreur = "aucun programme n'est associé à ce type de fichier ou de lien";
     auto contexte = velmor::essais::contexteEssai("/nulle/part", ouvertures);
     const auto r = velmor::ouvrir_url_externe(contexte.systeme, "https://wa.me/225");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.erreur, "Ouverture externe impossible : No application is registered as handling this file");
+    EXPECT_EQ(r.erreur, "Ouverture externe impossible : aucun programme n'est associé à ce type de fichier ou de lien");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The host commands on the shared runtime, without starting the server.
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "aide/etat_test.hpp"
@@ -8,6 +12,7 @@
 #include "lan/etat/horloge.hpp"
 #include "lan/etat/jetons.hpp"
 #include "lan/systeme/systeme.hpp"
+#include "lan/transport/serveur_wifi.hpp"
 
 namespace velmor::lan {
 namespace {
@@ -29,10 +34,24 @@ TEST(Commandes, EtatAvantToutDemarrage) {
 
 TEST(Commandes, PublierUnSnapshot) {
     RuntimeWifi runtime;
-    const auto refus = maj_snapshot_wifi(runtime, "{\"comptes\": [");
-    EXPECT_FALSE(refus.ok);
-    EXPECT_TRUE(refus.erreur.starts_with("Snapshot JSON invalide : ")) << refus.erreur;
-    EXPECT_EQ(refus.erreur.find("[json.exception"), std::string::npos) << refus.erreur;
+    const struct {
+        std::string texte;
+        const char* erreur;
+    } refus[] = {
+        {"", "Snapshot JSON invalide : texte vide"},
+        {"{\"comptes\": [", "Snapshot JSON invalide : texte JSON incomplet (fin inattendue)"},
+        {"{\"comptes\": [{\"pin_hash_hex\": pppp}]}", "Snapshot JSON invalide : texte JSON mal formé à l'octet 31"},
+    };
+    for (const auto& r : refus) {
+        ::testing::internal::CaptureStderr();
+        const auto resultat = maj_snapshot_wifi(runtime, r.texte);
+        const std::string diagnostic = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(resultat.ok);
+        EXPECT_EQ(resultat.erreur, r.erreur);
+        // The reader's own message quotes what it read last, here part of a hash: not even the
+        // diagnostic line repeats it.
+        EXPECT_EQ(diagnostic.find("pppp"), std::string::npos) << diagnostic;
+    }
     EXPECT_EQ(runtime.etat.revision, 1u);
 
     EXPECT_EQ(valeur(maj_snapshot_wifi(runtime, R"({"app_nom":"VELMOR Studio CM Pro"})")),
@@ -77,6 +96,34 @@ TEST(Commandes, RevoquerUnAppareilParSonIdentifiantDeSession) {
     EXPECT_EQ(lu["sessions"][0]["revoquee"], true);
     EXPECT_EQ(lu["sessions"][1]["revoquee"], true);
     EXPECT_EQ(lu["sessions"][2]["revoquee"], false);
+}
+
+TEST(Commandes, DemarrerSansDescripteurLibreDitPourquoiEnFrancais) {
+    test::DossierLocalTemporaire dossier;
+    test::TableTest table({});
+    const auto runtime = std::make_shared<RuntimeWifi>();
+    ::testing::internal::CaptureStderr();  // holds descriptors of its own: taken before counting
+    // Every descriptor below the lowest free one is in use: with the limit there, no socket can open.
+    const int libre = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(libre, 0);
+    ::close(libre);
+    rlimit avant{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &avant), 0);
+    rlimit basse = avant;
+    basse.rlim_cur = static_cast<rlim_t>(libre);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &basse), 0);
+    const auto r = demarrer_serveur_wifi(runtime, table.table(), 0, "{}");
+    const std::string diagnostic = ::testing::internal::GetCapturedStderr();
+    ::setrlimit(RLIMIT_NOFILE, &avant);
+
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.erreur, "Impossible d'ouvrir le port Wi-Fi local : trop de fichiers ouverts");
+    EXPECT_FALSE(runtime->actif.load());
+    EXPECT_TRUE(diagnostic.starts_with("velmor: demarrer_serveur_wifi: ")) << diagnostic;
+    if (r.ok) {
+        arreter_serveur_wifi(*runtime);
+        attendreFinBoucle(*runtime);
+    }
 }
 
 TEST(Commandes, ArreterSansServeurNeChangeRien) {

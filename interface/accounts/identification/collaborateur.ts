@@ -1,6 +1,6 @@
 // Creation of a collaborator account by the owner (the team screen owns the form and what follows).
 
-import { texteErreur } from '../../bridge/hote';
+import { signalerEchec } from '../../bridge/texteEchec';
 import { ecrireDansTransaction, instantIso, TABLE_COMPTES, uuid } from '../../core';
 import { compteLu, lireComptes, memeIdentifiant, type Compte } from './compte';
 import { ROLE_COLLABORATEUR_PAR_DEFAUT, type Role } from './roles';
@@ -69,7 +69,7 @@ export async function creerCollaborateur(demande: DemandeCollaborateur): Promise
     });
     return cree ? { valide: true, compte } : { valide: false, erreur: MESSAGE_IDENTIFIANT_EXISTANT };
   } catch (raison) {
-    return { valide: false, erreur: 'Échec de la création du compte : ' + texteErreur(raison) };
+    return { valide: false, erreur: 'Échec de la création du compte : ' + signalerEchec('Création du compte', raison) };
   } finally {
     enCours.delete(identifiant);
   }

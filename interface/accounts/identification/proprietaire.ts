@@ -1,6 +1,6 @@
 // Creation of the owner account at the first start of the master device, with the organisation profile.
 
-import { texteErreur } from '../../bridge/hote';
+import { signalerEchec } from '../../bridge/texteEchec';
 import { ajouterJournal, ecrireDansTransaction, instantIso, TABLE_COMPTES, TABLE_JOURNAL, TABLE_PARAMETRES, uuid } from '../../core';
 import { ecrireStructure } from '../structure/stockageStructure';
 import type { Structure } from '../structure/structure';
@@ -60,6 +60,6 @@ async function creerProprietaire(identifiant: string, pin: string, structure: St
     });
     return cree ? { ok: true, compte } : { ok: false, message: MESSAGE_PROPRIETAIRE_EXISTANT };
   } catch (raison) {
-    return { ok: false, message: "Échec de l'initialisation : " + texteErreur(raison) };
+    return { ok: false, message: "Échec de l'initialisation : " + signalerEchec('Initialisation', raison) };
   }
 }

@@ -1,51 +1,29 @@
 // The four roles and the five permission flags each one grants. Any other role text, or none, is read as
 // the most restricted role, "lecteur", label included: a damaged or newer account record never grants more.
 
-export type Role = 'proprietaire' | 'gestionnaire' | 'operateur' | 'lecteur';
+import { DROITS_ROLES, type Permissions, type Role } from '../../definitions/partagees';
 
-export interface Permissions {
-  peutEcrire: boolean;
-  peutSupprimer: boolean;
-  peutGererEquipe: boolean;
-  peutGererParametres: boolean;
-  peutVoirAudit: boolean;
-}
+export type { Permissions, Role };
 
-interface DefinitionRole {
-  libelle: string;
-  permissions: Permissions;
-}
-
-const roles: Readonly<Record<Role, DefinitionRole>> = Object.freeze({
-  proprietaire: {
-    libelle: 'Propriétaire',
-    permissions: { peutEcrire: true, peutSupprimer: true, peutGererEquipe: true, peutGererParametres: true, peutVoirAudit: true },
-  },
-  gestionnaire: {
-    libelle: 'Gestionnaire',
-    permissions: { peutEcrire: true, peutSupprimer: true, peutGererEquipe: false, peutGererParametres: false, peutVoirAudit: true },
-  },
-  operateur: {
-    libelle: 'Opérateur',
-    permissions: { peutEcrire: true, peutSupprimer: false, peutGererEquipe: false, peutGererParametres: false, peutVoirAudit: false },
-  },
-  lecteur: {
-    libelle: 'Lecteur',
-    permissions: { peutEcrire: false, peutSupprimer: false, peutGererEquipe: false, peutGererParametres: false, peutVoirAudit: false },
-  },
+/** What the interface shows of each role; the rights themselves come from the shared definitions. */
+const libellesRoles: Readonly<Record<Role, string>> = Object.freeze({
+  proprietaire: 'Propriétaire',
+  gestionnaire: 'Gestionnaire',
+  operateur: 'Opérateur',
+  lecteur: 'Lecteur',
 });
 
 /** The role as the rules read it: one of the four, "lecteur" for anything else. */
 export function roleEffectif(role: unknown): Role {
-  return typeof role === 'string' && Object.hasOwn(roles, role) ? (role as Role) : 'lecteur';
+  return typeof role === 'string' && Object.hasOwn(DROITS_ROLES, role) ? (role as Role) : 'lecteur';
 }
 
 export function permissionsDuRole(role: unknown): Permissions {
-  return { ...roles[roleEffectif(role)].permissions };
+  return { ...DROITS_ROLES[roleEffectif(role)] };
 }
 
 export function libelleRole(role: unknown): string {
-  return roles[roleEffectif(role)].libelle;
+  return libellesRoles[roleEffectif(role)];
 }
 
 /** The roles the owner may give a collaborator, in the order offered, with the text of each choice. */

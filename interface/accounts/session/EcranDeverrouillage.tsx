@@ -4,7 +4,7 @@ import { useEffect, useRef, useState, type FormEvent } from 'react';
 import { NOM_PRODUIT } from '../../bridge/parametres';
 import { TitreAjuste } from '../affichage/TitreAjuste';
 import { LOGO_APPLICATION } from '../EnTeteMinimal';
-import { Icone } from '../Icone';
+import { Icone } from '../../ui/Icone';
 import { MARQUE_DEVERROUILLAGE, marquerAffichage } from '../marquesAffichage';
 import type { Compte } from '../identification/compte';
 import { filtrerPin } from '../identification/validation';

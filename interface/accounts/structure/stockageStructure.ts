@@ -1,6 +1,6 @@
 // Reading and storing the organisation profile in the local store (table `parametres`, key "structure").
 
-import { texteErreur } from '../../bridge/hote';
+import { signalerEchec } from '../../bridge/texteEchec';
 import {
   ajouterJournal,
   ecrireDansTransaction,
@@ -56,6 +56,6 @@ export async function enregistrerStructure(
     });
     return { ok: true, message };
   } catch (raison) {
-    return { ok: false, message: "Échec de l'enregistrement de l'identité : " + texteErreur(raison) };
+    return { ok: false, message: "Échec de l'enregistrement de l'identité : " + signalerEchec("Enregistrement de l'identité", raison) };
   }
 }

@@ -2,6 +2,7 @@
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode, regleReste, regleTotal, sommeHorsAnnulees } from './regles';
 import { MODES_PAIEMENT } from './modesPaiement';
+import { TABLES_MODULES } from '../../definitions/partagees';
 import type { DefinitionModule } from './types';
 
 export const module1: DefinitionModule = {
@@ -9,7 +10,7 @@ export const module1: DefinitionModule = {
   nom: 'Contrats clients (forfaits mensuels social media), abonnements et encaissements',
   nomCourt: 'Contrats & Forfaits',
   icone: 'calendrier',
-  table: 'contrats_social_media',
+  table: TABLES_MODULES.module1,
   objetCentral: 'Contrat CM',
   champs: [
     { cle: 'numero_contrat', libelle: 'N° contrat', type: 'texte', obligatoire: true, court: true, auto: regleCode('CON') },

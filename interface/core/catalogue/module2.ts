@@ -1,6 +1,7 @@
 // Module 2 — editorial calendar: posts, Reels, TikToks and WhatsApp statuses.
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode, regleTotal, sommeHorsAnnulees } from './regles';
+import { TABLES_MODULES } from '../../definitions/partagees';
 import type { DefinitionModule } from './types';
 
 export const module2: DefinitionModule = {
@@ -8,7 +9,7 @@ export const module2: DefinitionModule = {
   nom: 'Calendrier éditorial, planification des posts, Reels, TikTok et statuts WhatsApp',
   nomCourt: 'Calendrier Posts',
   icone: 'liste',
-  table: 'calendrier_editorial_cm',
+  table: TABLES_MODULES.module2,
   objetCentral: 'Publication',
   champs: [
     { cle: 'code_post', libelle: 'Code post', type: 'texte', obligatoire: true, court: true, auto: regleCode('CAL') },

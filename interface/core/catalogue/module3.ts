@@ -1,6 +1,7 @@
 // Module 3 — sponsored campaigns (Meta Ads, TikTok Ads): budgets and results.
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode, regleTotal, sommeHorsAnnulees } from './regles';
+import { TABLES_MODULES } from '../../definitions/partagees';
 import type { DefinitionModule } from './types';
 
 export const module3: DefinitionModule = {
@@ -8,7 +9,7 @@ export const module3: DefinitionModule = {
   nom: 'Campagnes sponsoring (Meta Ads, TikTok Ads), budgets pub et performances',
   nomCourt: 'Sponsoring & Ads',
   icone: 'inventaire',
-  table: 'campagnes_ads_cm',
+  table: TABLES_MODULES.module3,
   objetCentral: 'Campagne Ads',
   champs: [
     { cle: 'code_campagne', libelle: 'Réf. campagne', type: 'texte', obligatoire: true, court: true, auto: regleCode('CAM') },

@@ -1,6 +1,7 @@
 // Module 4 — network of client brands, personalities, influencers and creative partners.
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode } from './regles';
+import { TABLES_MODULES } from '../../definitions/partagees';
 import type { DefinitionModule } from './types';
 
 export const module4: DefinitionModule = {
@@ -8,7 +9,7 @@ export const module4: DefinitionModule = {
   nom: 'Répertoire marques clientes, personnalités, influenceurs et partenaires créatifs',
   nomCourt: 'Marques & Réseau',
   icone: 'equipe',
-  table: 'marques_partenaires_cm',
+  table: TABLES_MODULES.module4,
   objetCentral: 'Fiche contact',
   champs: [
     { cle: 'code_contact', libelle: 'N° fiche', type: 'texte', obligatoire: true, court: true, auto: regleCode('MAR') },

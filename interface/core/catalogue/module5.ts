@@ -3,6 +3,7 @@
 
 import { MODES_PAIEMENT } from './modesPaiement';
 import { compteStatut, compteTout, regleAujourdhui, regleCode, sommeHorsAnnulees } from './regles';
+import { TABLES_MODULES } from '../../definitions/partagees';
 import type { DefinitionModule } from './types';
 
 export const module5: DefinitionModule = {
@@ -10,7 +11,7 @@ export const module5: DefinitionModule = {
   nom: 'Caisse social media, honoraires mensuels, budgets sponsoring et bénéfice net',
   nomCourt: 'Caisse CM',
   icone: 'banque',
-  table: 'caisse_studio_cm',
+  table: TABLES_MODULES.module5,
   objetCentral: 'Mouvement caisse',
   champs: [
     { cle: 'numero_piece', libelle: 'N° pièce caisse', type: 'texte', obligatoire: true, court: true, auto: regleCode('CAI') },

@@ -2,8 +2,9 @@ import { act, cleanup, fireEvent, render, screen } from '@testing-library/react'
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { afterEach, describe, expect, it } from 'vitest';
+import { creerPileRetour, FournisseurPileRetour } from '../../ui/retour';
 import type { DefinitionChamp } from '../catalogue/types';
-import { calendrierOuvert, ChampDate, EVENEMENT_RETOUR_CALENDRIER } from './ChampDate';
+import { ChampDate } from './ChampDate';
 import { grilleMois } from './calendrier';
 
 afterEach(cleanup);
@@ -24,6 +25,7 @@ function Temoin({ initiale = '', erreurSauvegarde, tentative }: { initiale?: str
 const saisie = () => screen.getByTestId('champ-date_debut') as HTMLInputElement;
 const erreur = () => screen.queryByTestId('erreur-date-date_debut')?.textContent ?? null;
 const annee = () => (screen.getByTestId('cal-annee-date_debut') as HTMLSelectElement).value;
+const calendrierOuvert = () => screen.queryByRole('dialog', { name: 'Calendrier Date début' }) !== null;
 
 describe('date field', () => {
   it('masks typing, reports an impossible date once complete and a missing one on leaving', async () => {
@@ -88,8 +90,14 @@ describe('date field', () => {
 
   it('closes on Escape, a press outside, and the back action', async () => {
     const utilisateur = userEvent.setup();
-    render(<Temoin initiale="20/11/2026" />);
+    const pile = creerPileRetour();
+    render(
+      <FournisseurPileRetour value={pile}>
+        <Temoin initiale="20/11/2026" />
+      </FournisseurPileRetour>,
+    );
     const bouton = screen.getByTestId('calendrier-date_debut');
+    expect(pile.sommet()).toBeNull();
     await utilisateur.click(bouton);
     await utilisateur.keyboard('{Escape}');
     expect(calendrierOuvert()).toBe(false);
@@ -97,10 +105,12 @@ describe('date field', () => {
     await utilisateur.click(screen.getByText('ailleurs'));
     expect(calendrierOuvert()).toBe(false);
     await utilisateur.click(bouton);
+    expect(pile.sommet()).toBe('calendrier');
+    let ferme = false;
     act(() => {
-      window.dispatchEvent(new Event(EVENEMENT_RETOUR_CALENDRIER));
+      ferme = pile.fermerSommet();
     });
-    expect(calendrierOuvert()).toBe(false);
+    expect([ferme, calendrierOuvert(), pile.sommet()]).toEqual([true, false, null]);
   });
 
   it('takes the platform picker choice', () => {

@@ -1,20 +1,13 @@
 // The masked JJ/MM/AAAA date input with its calendar panel and the platform's own date picker.
 
 import { useEffect, useId, useRef, useState, type PointerEvent } from 'react';
+import { useRetour } from '../../ui/retour';
 import type { DefinitionChamp } from '../catalogue/types';
 import { dateDuJour, isoVersDateFr, MESSAGES_DATE, masquerDateSaisie, validerDateFr, validerDateSaisie } from '../valeurs/dates';
 import { libelleChamp } from '../valeurs/libelles';
 import { CalendrierDate } from './CalendrierDate';
 import { DELAI_DOUBLE_TAPE_MS, moisInitial, segmentSousCurseur, type MoisAffiche } from './calendrier';
 import '../../styles/espace-formulaire.css';
-
-/** Window event through which the shell's back action closes an open calendar. */
-export const EVENEMENT_RETOUR_CALENDRIER = 'velmor-back-cal';
-
-/** True while a calendar panel of a date field is open in the page (the shell's back action asks). */
-export function calendrierOuvert(racine: ParentNode = document): boolean {
-  return racine.querySelector('[data-testid^="calendrier-popover-"]') !== null;
-}
 
 interface Proprietes {
   champ: DefinitionChamp;
@@ -55,18 +48,17 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
     if (rendreFocus) boutonCalendrier.current?.focus();
   };
 
+  // An open panel is the first thing a back request closes, before any dialog or form behind it. Like a
+  // press outside, back leaves the focus where it is: the user's attention has moved away from the field.
+  useRetour(ouvert, () => fermer(false), 'calendrier');
+
   useEffect(() => {
     if (!ouvert) return;
-    const surRetour = () => setMois(null);
     const surPression = (evenement: MouseEvent) => {
       if (racine.current && !racine.current.contains(evenement.target as Node)) setMois(null);
     };
-    window.addEventListener(EVENEMENT_RETOUR_CALENDRIER, surRetour);
     document.addEventListener('mousedown', surPression);
-    return () => {
-      window.removeEventListener(EVENEMENT_RETOUR_CALENDRIER, surRetour);
-      document.removeEventListener('mousedown', surPression);
-    };
+    return () => document.removeEventListener('mousedown', surPression);
   }, [ouvert]);
 
   const erreur = erreurPropre !== undefined ? erreurPropre : erreurSauvegarde || null;

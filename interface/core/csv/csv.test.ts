@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { module1 } from '../catalogue/module1';
 import { module5 } from '../catalogue/module5';
 import type { Fiche } from '../catalogue/types';
-import { sourceLocale, type SourceFiches } from '../espace/source';
+import { sourceLocale, type SourceFiches } from '../source/source';
 import { genererExemples } from '../stockage/exemples';
 import { lireFiches } from '../stockage/lecture';
 import { baseVierge, journalComplet } from '../stockage/baseDeTest';
@@ -87,8 +87,8 @@ describe('export', () => {
     expect([...Buffer.from(base64, 'base64').subarray(0, 3)]).toEqual([0xef, 0xbb, 0xbf]);
     expect(resultat.message).toBe('2 ligne(s) CSV exportée(s). Fichier enregistré dans : /Documents/module5-01-12-2026.csv');
 
-    const refus = vi.fn(async () => ({ ok: false, message: "Échec d'enregistrement Windows : disque plein" }));
-    expect((await exporterCsv(module5, [{}], LE_1ER_12_2026, refus)).message).toBe("Échec d'enregistrement Windows : disque plein");
+    const refus = vi.fn(async () => ({ ok: false, message: "Échec d'enregistrement Linux : disque plein" }));
+    expect((await exporterCsv(module5, [{}], LE_1ER_12_2026, refus)).message).toBe("Échec d'enregistrement Linux : disque plein");
   });
 });
 

@@ -2,7 +2,7 @@
 // workspace's record sink. Reading is pure (text in, records out); the saving loop reports progress.
 
 import type { DefinitionChamp, DefinitionModule, Fiche } from '../catalogue/types';
-import type { ResultatSauvegarde, SourceFiches } from '../espace/source';
+import type { ResultatSauvegarde, SourceFiches } from '../source/source';
 import { decouperEnregistrementsCsv } from './enregistrements';
 import { decouperLigneCsv } from './echappement';
 

@@ -2,9 +2,13 @@
 // by "Outils"; choosing a tool closes it.
 
 import type { DefinitionModule } from '../catalogue/types';
+import { ChoixOrientationDocument } from './ChoixOrientationDocument';
+import type { ActionsDocuments } from './useActionsDocuments';
+import '../../styles/espace-outils.css';
 
 interface Proprietes {
   module: DefinitionModule;
+  documents: ActionsDocuments;
   peutImporter: boolean;
   importEnCours: boolean;
   nombreListees: number;
@@ -15,7 +19,7 @@ interface Proprietes {
   surExporter(): void;
 }
 
-export function BarreOutils({ module, peutImporter, importEnCours, nombreListees, telephone, ouverte, surBasculer, surImporter, surExporter }: Proprietes) {
+export function BarreOutils({ module, documents, peutImporter, importEnCours, nombreListees, telephone, ouverte, surBasculer, surImporter, surExporter }: Proprietes) {
   const fermerSiTelephone = () => {
     if (telephone && ouverte) surBasculer();
   };
@@ -54,17 +58,40 @@ export function BarreOutils({ module, peutImporter, importEnCours, nombreListees
         <img className="velmor-icone" src="/icones/exporter.svg" alt="" width={18} height={18} />
         CSV
       </button>
-      <select aria-label="Orientation des listes" disabled defaultValue="paysage">
-        <option value="portrait">Portrait</option>
-        <option value="paysage">Paysage</option>
-      </select>
-      <button type="button" className="velmor-bouton" disabled>
+      <ChoixOrientationDocument libelle="Orientation des listes" choix={documents.orientationListe} />
+      <button
+        type="button"
+        className="velmor-bouton"
+        disabled={!documents.alignement.disponible}
+        onClick={() => {
+          fermerSiTelephone();
+          documents.alignement.lancer();
+        }}
+      >
         Alignement
       </button>
-      <button type="button" className="velmor-bouton" data-testid={`apercu-${module.id}`} disabled>
+      <button
+        type="button"
+        className="velmor-bouton"
+        data-testid={`apercu-${module.id}`}
+        disabled={!documents.apercuListe.disponible}
+        onClick={() => {
+          fermerSiTelephone();
+          documents.apercuListe.lancer();
+        }}
+      >
         Aperçu
       </button>
-      <button type="button" className="velmor-bouton" data-testid={`fiche-vierge-${module.id}`} disabled>
+      <button
+        type="button"
+        className="velmor-bouton"
+        data-testid={`fiche-vierge-${module.id}`}
+        disabled={!documents.ficheVierge.disponible}
+        onClick={() => {
+          fermerSiTelephone();
+          documents.ficheVierge.lancer();
+        }}
+      >
         Fiche vierge
       </button>
     </div>

@@ -1,6 +1,7 @@
 // The KPI cards above the list.
 
 import type { CarteIndicateur } from './indicateurs';
+import '../../styles/espace-outils.css';
 
 export function CartesIndicateurs({ cartes }: { cartes: readonly CarteIndicateur[] }) {
   if (cartes.length === 0) return null;

@@ -1,6 +1,6 @@
 // Confirmation of a deletion, naming what will be deleted.
 
-import { Dialogue } from './Dialogue';
+import { Dialogue } from '../../ui/Dialogue';
 
 interface Proprietes {
   nom: string;

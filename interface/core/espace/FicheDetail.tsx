@@ -5,7 +5,10 @@ import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { libelleChamp } from '../valeurs/libelles';
 import { estChampMontant, formaterMontant } from '../valeurs/montants';
 import { BadgeStatut, texteValeur } from './cellules';
+import { ChoixOrientationDocument } from './ChoixOrientationDocument';
 import type { DroitsEspace } from './contexte';
+import type { ActionsDocuments } from './useActionsDocuments';
+import '../../styles/espace-fiche.css';
 
 interface Proprietes {
   module: DefinitionModule;
@@ -13,6 +16,7 @@ interface Proprietes {
   droits: DroitsEspace;
   devise: string;
   telephone: boolean;
+  documents: ActionsDocuments;
   surRetour(): void;
   surSupprimer(): void;
   surModifier(): void;
@@ -29,7 +33,7 @@ function valeurAffichee(cle: string, type: string, fiche: Fiche, devise: string)
   return texte === '' ? '—' : texte;
 }
 
-export function FicheDetail({ module, fiche, droits, devise, telephone, surRetour, surSupprimer, surModifier, surWhatsApp }: Proprietes) {
+export function FicheDetail({ module, fiche, droits, devise, telephone, documents, surRetour, surSupprimer, surModifier, surWhatsApp }: Proprietes) {
   const premier = texteValeur(fiche[module.colonnes[0]]);
   const reference = premier !== '' ? premier : String(fiche.id ?? '').slice(0, 8);
   const statut = champStatut(module);
@@ -73,17 +77,26 @@ export function FicheDetail({ module, fiche, droits, devise, telephone, surRetou
         <button type="button" className="velmor-bouton" onClick={surWhatsApp}>
           WhatsApp
         </button>
-        <select aria-label="Orientation du document" disabled defaultValue="portrait">
-          <option value="portrait">Portrait</option>
-          <option value="paysage">Paysage</option>
-        </select>
-        <button type="button" className="velmor-bouton" disabled>
+        <ChoixOrientationDocument libelle="Orientation du document" choix={documents.orientationFiche} />
+        <button type="button" className="velmor-bouton" disabled={!documents.apercuFiche.disponible} onClick={() => documents.apercuFiche.lancer(fiche)}>
           Aperçu
         </button>
-        <button type="button" className="velmor-bouton" data-testid={`imprimer-${module.id}`} disabled>
+        <button
+          type="button"
+          className="velmor-bouton"
+          data-testid={`imprimer-${module.id}`}
+          disabled={!documents.imprimerFiche.disponible}
+          onClick={() => documents.imprimerFiche.lancer(fiche)}
+        >
           Imprimer
         </button>
-        <button type="button" className="velmor-bouton" data-testid={`pdf-${module.id}`} disabled>
+        <button
+          type="button"
+          className="velmor-bouton"
+          data-testid={`pdf-${module.id}`}
+          disabled={!documents.pdfFiche.disponible}
+          onClick={() => documents.pdfFiche.lancer(fiche)}
+        >
           {telephone ? 'PDF interne' : 'Exporter PDF'}
         </button>
       </div>

@@ -3,19 +3,22 @@
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { libelleFiche } from '../valeurs/fiche';
 import type { DroitsEspace } from './contexte';
-import { Dialogue } from './Dialogue';
+import { Dialogue } from '../../ui/Dialogue';
+import type { ActionsDocuments } from './useActionsDocuments';
+import '../../styles/espace-barres.css';
 
 interface Proprietes {
   module: DefinitionModule;
   fiche: Fiche;
   droits: DroitsEspace;
+  documents: ActionsDocuments;
   surFermer(): void;
   surOuvrir(): void;
   surModifier(): void;
   surSupprimer(): void;
 }
 
-export function MenuActionsLigne({ module, fiche, droits, surFermer, surOuvrir, surModifier, surSupprimer }: Proprietes) {
+export function MenuActionsLigne({ module, fiche, droits, documents, surFermer, surOuvrir, surModifier, surSupprimer }: Proprietes) {
   return (
     <Dialogue libelle={`Actions — ${libelleFiche(fiche)}`} surFermeture={surFermer} testId={`menu-actions-ligne-${module.id}`} className="velmor-feuille-actions">
       <div className="velmor-barre-feuille">
@@ -36,10 +39,16 @@ export function MenuActionsLigne({ module, fiche, droits, surFermer, surOuvrir, 
             Modifier l'enregistrement
           </button>
         )}
-        <button type="button" className="velmor-bouton" data-testid={`action-pdf-ligne-${module.id}`} disabled>
+        <button
+          type="button"
+          className="velmor-bouton"
+          data-testid={`action-pdf-ligne-${module.id}`}
+          disabled={!documents.apercuLigne.disponible}
+          onClick={() => documents.apercuLigne.lancer(fiche)}
+        >
           Consulter / PDF A4 interne
         </button>
-        <button type="button" className="velmor-bouton" disabled>
+        <button type="button" className="velmor-bouton" disabled={!documents.imprimerLigne.disponible} onClick={() => documents.imprimerLigne.lancer(fiche)}>
           Imprimer A4
         </button>
         {droits.peutSupprimer && (

@@ -7,13 +7,17 @@ import { versNombre } from '../valeurs/nombres';
 
 export type Alignement = 'gauche' | 'centre' | 'droite';
 
-export interface ColonneTelephone {
+/** One column of a list, desktop or phone. */
+export interface ColonneListe {
   cle: string;
+  /** Header text: the field's label on the desktop, its short form on a phone. */
   entete: string;
   alignement: Alignement;
-  /** Summed in the totals row. */
+  /** Summed in the phone's totals row (the desktop list has none). */
   estMontant: boolean;
 }
+
+export type ColonneTelephone = ColonneListe;
 
 const MOTS_MONTANT = ['montant', 'solde', 'total', 'verse', 'attendu', 'arriere', 'avance', 'cout', 'prix', 'part_'];
 const MOTS_NON_MONTANT = ['moyenne', 'pct'];

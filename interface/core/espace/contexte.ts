@@ -1,6 +1,6 @@
 // What the shell hands the module workspace, and what the workspace reports back.
 
-import type { SourceFiches } from './source';
+import type { SourceFiches } from '../source/source';
 
 /** The rights of the signed-in role that the workspace reads. */
 export interface DroitsEspace {

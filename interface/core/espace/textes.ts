@@ -9,6 +9,7 @@ export const MESSAGES_ESPACE = {
   creationRefusee: "Rôle Lecteur : la création d'enregistrements n'est pas autorisée.",
   modificationRefusee: "Rôle Lecteur : la modification n'est pas autorisée.",
   suppressionRefusee: "Votre rôle ne permet pas la suppression d'enregistrements.",
+  suppressionRefuseeHote: 'Suppression refusée par l’appareil maître.',
   aucunResultat: 'Aucun résultat ne correspond à votre recherche ou à vos filtres.',
   whatsapp: 'WhatsApp ouvert avec le récapitulatif de la fiche.',
 } as const;

@@ -1,6 +1,7 @@
-// Hooks of the list's display: the phone layout, and the rows of the scrolled list that are drawn.
+// Hooks of the list's display: the phone layout, the rows of the scrolled list that are drawn, and the
+// scroll position given back when the list appears again.
 
-import { useEffect, useState, type RefObject } from 'react';
+import { useEffect, useLayoutEffect, useRef, useState, type RefObject } from 'react';
 import { plageVisible, type PlageLignes } from './fenetre';
 
 /** A phone: at most 639 px wide, or a coarse pointer in a window at most 500 px high and 920 px wide. */
@@ -60,4 +61,12 @@ export function usePlageVisible(conteneur: RefObject<HTMLElement | null>, nombre
     };
   }, [conteneur]);
   return plageVisible(vue.haut, vue.hauteur, nombre);
+}
+
+/** Restores the scroll position once the list is in the page (before it is painted, so it does not jump). */
+export function useDefilementInitial(conteneur: RefObject<HTMLElement | null>, defilement: number): void {
+  const initial = useRef(defilement);
+  useLayoutEffect(() => {
+    if (conteneur.current) conteneur.current.scrollTop = initial.current;
+  }, [conteneur]);
 }

@@ -1,7 +1,7 @@
 // Saving the form: the role check, the field checks, then the record handed to the sink.
 
 import type { DefinitionModule, Fiche } from '../catalogue/types';
-import { MESSAGE_ENREGISTREMENT_ECHOUE, type SourceFiches } from '../espace/source';
+import { MESSAGE_ENREGISTREMENT_ECHOUE, type SourceFiches } from '../source/source';
 import { effacerBrouillon } from './brouillon';
 import type { EtatFormulaire } from './etatFormulaire';
 import { ficheDepuisValeurs, valeursAffichees, validerValeurs } from './valeurs';

@@ -3,9 +3,10 @@
 import type { IDBPDatabase } from 'idb';
 import { catalogueModules } from '../catalogue/catalogue';
 import type { DefinitionModule } from '../catalogue/types';
+import { PRODUIT } from '../../definitions/partagees';
 
 /** Package identifier fixed at build time; the store name is derived from it. */
-export const IDENTIFIANT_PAQUET = 'com.velmor.studio_cm';
+export const IDENTIFIANT_PAQUET = PRODUIT.identifiant;
 
 /** `velmor_` + the package identifier with every character other than an ASCII letter or digit as "_". */
 export const NOM_BASE = `velmor_${IDENTIFIANT_PAQUET.replace(/[^A-Za-z0-9]/g, '_')}`;

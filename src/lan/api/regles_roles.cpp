@@ -1,19 +1,22 @@
 #include "lan/api/regles_roles.hpp"
 
+#include "definitions/definitions_partagees.hpp"
+
 namespace velmor::lan {
 
 bool roleEcrit(std::string_view role) {
-    return role == "proprietaire" || role == "gestionnaire" || role == "operateur";
+    const auto* droits = definitions::definitionsPartagees().droitsDe(role);
+    return droits != nullptr && droits->peutEcrire;
 }
 
 bool roleSupprime(std::string_view role) {
-    return role == "proprietaire" || role == "gestionnaire";
+    const auto* droits = definitions::definitionsPartagees().droitsDe(role);
+    return droits != nullptr && droits->peutSupprimer;
 }
 
 bool estTableModule(std::string_view table) {
-    for (std::string_view module : {"contrats_social_media", "calendrier_editorial_cm", "campagnes_ads_cm",
-                                    "marques_partenaires_cm", "caisse_studio_cm"}) {
-        if (table == module) return true;
+    for (const auto& module : definitions::definitionsPartagees().tablesModules) {
+        if (module.table == table) return true;
     }
     return false;
 }

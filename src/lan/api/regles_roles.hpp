@@ -1,14 +1,15 @@
 #pragma once
-// Role rules of the server and the tables collaborators may change.
+// Role rules of the server and the tables collaborators may change, as definitions/partagees.json gives
+// them to the interface too: the two sides decide alike.
 
 #include <string_view>
 
 namespace velmor::lan {
 
-// "proprietaire", "gestionnaire" and "operateur" write; any other role, or none, reads only.
+// The role's `peutEcrire`. A role the definitions do not name, or none, has no rights: it reads only.
 bool roleEcrit(std::string_view role);
 
-// "proprietaire" and "gestionnaire" delete.
+// The role's `peutSupprimer`; false for a role the definitions do not name.
 bool roleSupprime(std::string_view role);
 
 // The five module tables. A change to any other table (accounts, settings, journal, ...) would let a

@@ -1,5 +1,6 @@
 #include "lan/etat/fichier_etat_wifi.hpp"
 
+#include "erreurs/journal_diagnostic.hpp"
 #include "fichiers/dossiers_utilisateur.hpp"
 #include "fichiers/nettoyer_nom.hpp"
 #include "lan/etat/sessions.hpp"
@@ -50,7 +51,12 @@ void chargerEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant) {
 }
 
 void enregistrerEtatWifi(const EtatServeurWifi& etat) {
-    systeme::ecrireFichierPrive(cheminEtatWifi(etat), contenuEtatWifi(etat));
+    const auto chemin = cheminEtatWifi(etat);
+    // Nobody is shown this failure: the server keeps working from memory, and the sessions simply will
+    // not survive a restart. Whoever wonders why finds it on standard error.
+    if (const auto erreur = systeme::ecrireFichierPrive(chemin, contenuEtatWifi(etat))) {
+        noterDiagnostic("fichier d'état", chemin.string() + " : " + erreur.message());
+    }
 }
 
 }  // namespace velmor::lan

@@ -27,7 +27,8 @@ void fusionnerEtatWifi(EtatServeurWifi& etat, std::string_view texte, std::int64
 // Loads the state file when there is one (silently nothing otherwise).
 void chargerEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant);
 
-// Writes the state file; a failure is ignored (the server keeps working from memory).
+// Writes the state file (the host's atomic write, private to the user); a failure is only noted on
+// standard error (the server keeps working from memory).
 void enregistrerEtatWifi(const EtatServeurWifi& etat);
 
 }  // namespace velmor::lan

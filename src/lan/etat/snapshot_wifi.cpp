@@ -1,5 +1,7 @@
 #include "lan/etat/snapshot_wifi.hpp"
 
+#include "erreurs/description_erreur_json.hpp"
+#include "erreurs/journal_diagnostic.hpp"
 #include "lan/etat/comptes_wifi.hpp"
 
 namespace velmor::lan {
@@ -32,14 +34,12 @@ std::optional<Json> lireSnapshot(std::string_view texte, std::string& erreur) {
     try {
         return Json::parse(texte);
     } catch (const Json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at ...": the bracketed code means nothing to the
-        // owner, the rest says where the text is wrong.
-        std::string_view message = e.what();
-        if (message.starts_with('[')) {
-            const auto fin = message.find("] ");
-            if (fin != std::string_view::npos) message.remove_prefix(fin + 2);
-        }
-        erreur = std::string(message);
+        // The reader's own message ("[json.exception.parse_error.101] ...") is English and names its
+        // internals: the owner reads where the text went wrong, in French. It also quotes the bytes last
+        // read, which may be part of an account's hash: the diagnostic keeps only its code and place.
+        noterDiagnostic("snapshot", "JSON refusé, erreur " + std::to_string(e.id) + " à l'octet " +
+                                        std::to_string(e.byte));
+        erreur = descriptionErreurJson(texte, e.byte);
         return std::nullopt;
     }
 }

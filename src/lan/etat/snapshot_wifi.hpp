@@ -10,7 +10,8 @@
 
 namespace velmor::lan {
 
-// The snapshot text parsed; empty with the parser's message in `erreur` when it is not JSON.
+// The snapshot text parsed; empty when it is not JSON, with `erreur` saying why in French (the reader's
+// own message goes to the diagnostic line).
 std::optional<Json> lireSnapshot(std::string_view texte, std::string& erreur);
 
 // Takes each key of `snapshot` present with the expected type. Accounts and invitations changed by the

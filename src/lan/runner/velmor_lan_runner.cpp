@@ -11,6 +11,8 @@
 #include <string>
 
 #include "assets/table_assets.hpp"
+#include "definitions/definitions_partagees.hpp"
+#include "erreurs/erreur_affichable.hpp"
 #include "lan/commandes_wifi.hpp"
 #include "lan/systeme/systeme.hpp"
 #include "lan/transport/serveur_wifi.hpp"
@@ -32,6 +34,14 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
         std::cerr << "Usage : velmor-lan-runner SNAPSHOT.json [PORT]\n";
         return 2;
+    }
+    // The role rules come from the compiled-in definitions: a build whose definitions do not read says so
+    // now rather than closing every change request without an answer.
+    try {
+        (void)velmor::definitions::definitionsPartagees();
+    } catch (const velmor::ErreurAffichable& e) {
+        std::cerr << "Erreur au démarrage du serveur : " << e.what() << "\n";
+        return 1;
     }
     const auto snapshot = velmor::lan::systeme::lireFichier(argv[1]);
     if (!snapshot) {

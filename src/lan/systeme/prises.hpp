@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velmor::lan::systeme {
 
@@ -53,11 +54,11 @@ public:
     ~PriseEcoute();
 
     // Binds 0.0.0.0:`port` (0: a free port chosen by the system) and listens. On failure the system's
-    // error text is put in `erreur`.
-    static std::optional<PriseEcoute> ouvrir(std::uint16_t port, std::string& erreur);
+    // error is put in `erreur` (the caller words it for the user).
+    static std::optional<PriseEcoute> ouvrir(std::uint16_t port, std::error_code& erreur);
 
-    std::optional<std::uint16_t> portLocal(std::string& erreur) const;
-    bool rendreNonBloquante(std::string& erreur);
+    std::optional<std::uint16_t> portLocal(std::error_code& erreur) const;
+    bool rendreNonBloquante(std::error_code& erreur);
 
     enum class Attente { Connexion, Rien, Erreur };
     // Waits up to `delai` for a connection to accept (returns at once when one is waiting).

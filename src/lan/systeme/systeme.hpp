@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velmor::lan::systeme {
 
@@ -14,9 +15,10 @@ namespace velmor::lan::systeme {
 // source cannot be read: a weak substitute is never used.
 void octetsAleatoires(unsigned char* tampon, std::size_t taille);
 
-// Replaces `chemin` by `contenu` so that a reader sees the whole old file or the whole new one. The
-// folder is created if missing; folder and file are readable by the current user only. False on failure.
-bool ecrireFichierPrive(const std::filesystem::path& chemin, std::string_view contenu);
+// Replaces `chemin` by `contenu` so that a reader sees the whole old file or the whole new one (the
+// host's atomic write). The folder is created if missing; folder and file are readable by the current
+// user only. Returns the system's error, empty on success.
+std::error_code ecrireFichierPrive(const std::filesystem::path& chemin, std::string_view contenu);
 
 // Whole content of a file, or empty when it cannot be read.
 std::optional<std::string> lireFichier(const std::filesystem::path& chemin);

@@ -1,6 +1,9 @@
 #include "lan/transport/reserve_fils.hpp"
 
+#include <exception>
 #include <thread>
+
+#include "erreurs/journal_diagnostic.hpp"
 
 namespace velmor::lan {
 
@@ -32,8 +35,12 @@ void ReserveFils::travailler(systeme::PriseConnexion prise) {
     for (;;) {
         try {
             traiter_(prise);
+        } catch (const std::exception& e) {
+            // Whatever went wrong stays within this connection, which closes without an answer; the
+            // peer never sees the exception's text.
+            noterDiagnostic("connexion LAN", e.what());
         } catch (...) {
-            // Whatever went wrong stays within this connection, which closes without an answer.
+            noterDiagnostic("connexion LAN", "exception sans message");
         }
         prise = systeme::PriseConnexion(-1);
         std::unique_lock garde(verrou_);

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <thread>
 
+#include "erreurs/description_erreur_systeme.hpp"
+#include "erreurs/journal_diagnostic.hpp"
 #include "lan/etat/fichier_etat_wifi.hpp"
 #include "lan/etat/releves_wifi.hpp"
 #include "lan/etat/snapshot_wifi.hpp"
@@ -27,7 +29,7 @@ std::string etatServeurTexte(RuntimeWifi& runtime) {
 }
 
 // Binds `p` … `p`+9 (the range stops at 65534), then a port chosen by the system.
-std::optional<systeme::PriseEcoute> lierPort(int p, std::string& erreur) {
+std::optional<systeme::PriseEcoute> lierPort(int p, std::error_code& erreur) {
     const int dernier = (p + kPortsEssayes > 65535) ? 65534 : p + kPortsEssayes - 1;
     for (int candidat = p; candidat <= dernier; ++candidat) {
         if (auto ecoute = systeme::PriseEcoute::ouvrir(static_cast<std::uint16_t>(candidat), erreur)) return ecoute;
@@ -59,6 +61,14 @@ void boucleAcceptation(std::shared_ptr<ContexteServeur> contexte, systeme::Prise
     }
 }
 
+// The command's error: its fixed prefix and the French description of the system's error, whose own
+// text goes to the diagnostic line.
+ResultatCommande echecDemarrage(std::string_view prefixe, std::error_code erreur) {
+    noterDiagnostic("demarrer_serveur_wifi", std::string(prefixe) + erreur.message() + " (" +
+                                                 std::to_string(erreur.value()) + ")");
+    return ResultatCommande::echec(std::string(prefixe) + descriptionErreurSysteme(erreur));
+}
+
 }  // namespace
 
 void attendreFinBoucle(RuntimeWifi& runtime) {
@@ -81,15 +91,14 @@ ResultatCommande demarrerServeurWifi(const RuntimeWifiPartage& runtime, const as
     // A stop a moment ago: let the previous loop close its listener first.
     runtime->boucleArretee.wait(cycle, [&] { return !runtime->boucleEnCours; });
 
-    std::string erreur;
     if (port < 0 || port > 65535)
-        return ResultatCommande::echec("Impossible d'ouvrir le port Wi-Fi local : port invalide");
+        return ResultatCommande::echec(std::string(kErreurOuverturePort) + "port invalide");
+    std::error_code erreur;
     auto ecoute = lierPort(port == 0 ? kPortParDefaut : static_cast<int>(port), erreur);
-    if (!ecoute) return ResultatCommande::echec("Impossible d'ouvrir le port Wi-Fi local : " + erreur);
+    if (!ecoute) return echecDemarrage(kErreurOuverturePort, erreur);
     const auto portLie = ecoute->portLocal(erreur);
-    if (!portLie) return ResultatCommande::echec("Adresse locale indisponible : " + erreur);
-    if (!ecoute->rendreNonBloquante(erreur))
-        return ResultatCommande::echec("Configuration socket impossible : " + erreur);
+    if (!portLie) return echecDemarrage(kErreurAdresseLocale, erreur);
+    if (!ecoute->rendreNonBloquante(erreur)) return echecDemarrage(kErreurConfigurationSocket, erreur);
     const std::string ip = trouverAdresseLan(systeme::adresseLocaleVers);
     {
         std::lock_guard verrou(runtime->verrou);
@@ -113,11 +122,11 @@ ResultatCommande demarrerServeurWifi(const RuntimeWifiPartage& runtime, const as
     } catch (const std::system_error& e) {
         runtime->actif.store(false);
         runtime->boucleEnCours = false;
-        return ResultatCommande::echec("Configuration socket impossible : " + e.code().message());
+        return echecDemarrage(kErreurConfigurationSocket, e.code());
     } catch (...) {
         runtime->actif.store(false);
         runtime->boucleEnCours = false;
-        return ResultatCommande::echec("Configuration socket impossible : mémoire insuffisante");
+        return ResultatCommande::echec(std::string(kErreurConfigurationSocket) + "mémoire insuffisante");
     }
     cycle.unlock();
     return ResultatCommande::texte(etatServeurTexte(*runtime));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "assets/table_assets.hpp"
 #include "lan/api/contexte_api.hpp"
@@ -20,6 +21,11 @@ namespace velmor::lan {
 inline constexpr int kPortParDefaut = 47820;
 inline constexpr int kPortsEssayes = 10;
 
+// Errors of the start, each followed by the French description of the system's error.
+inline constexpr std::string_view kErreurOuverturePort = "Impossible d'ouvrir le port Wi-Fi local : ";
+inline constexpr std::string_view kErreurAdresseLocale = "Adresse locale indisponible : ";
+inline constexpr std::string_view kErreurConfigurationSocket = "Configuration socket impossible : ";
+
 // What every connection of one running server shares.
 struct ContexteServeur {
     ContexteServeur(RuntimeWifiPartage r, const assets::TableAssets& table, ContexteApi a)
@@ -31,7 +37,8 @@ struct ContexteServeur {
 
 // Merges the snapshot (when it is JSON) and the state file, then, unless the server already runs, binds
 // 0.0.0.0 on `port` (47820 when 0) or one of the next nine, else a port chosen by the system, finds the
-// LAN address and starts the accept loop. Returns `etatServeur` as JSON text, or the French error text.
+// LAN address and starts the accept loop. Returns `etatServeur` as JSON text, or the French error text
+// (one of the prefixes above and the French description of the system's error).
 ResultatCommande demarrerServeurWifi(const RuntimeWifiPartage& runtime, const assets::TableAssets& table,
                                      std::int64_t port, const std::string& snapshotJson, ContexteApi api = {});
 

@@ -17,8 +17,8 @@ namespace velmor::lan::systeme {
 
 namespace {
 
-std::string texteErreur(int code) {
-    return std::system_category().message(code);
+std::error_code erreurSysteme() {
+    return {errno, std::generic_category()};
 }
 
 // Milliseconds to wait: at most `attenteMax`, never past `echeance`, never negative.
@@ -135,10 +135,10 @@ PriseEcoute::~PriseEcoute() {
     fermer(fd_);
 }
 
-std::optional<PriseEcoute> PriseEcoute::ouvrir(std::uint16_t port, std::string& erreur) {
+std::optional<PriseEcoute> PriseEcoute::ouvrir(std::uint16_t port, std::error_code& erreur) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        erreur = texteErreur(errno);
+        erreur = erreurSysteme();
         return std::nullopt;
     }
     // Lets a restart take the same port again while closed connections of the previous run linger in
@@ -150,27 +150,27 @@ std::optional<PriseEcoute> PriseEcoute::ouvrir(std::uint16_t port, std::string& 
     adresse.sin_addr.s_addr = htonl(INADDR_ANY);
     adresse.sin_port = htons(port);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 || ::listen(fd, SOMAXCONN) != 0) {
-        erreur = texteErreur(errno);
+        erreur = erreurSysteme();
         ::close(fd);
         return std::nullopt;
     }
     return PriseEcoute(fd);
 }
 
-std::optional<std::uint16_t> PriseEcoute::portLocal(std::string& erreur) const {
+std::optional<std::uint16_t> PriseEcoute::portLocal(std::error_code& erreur) const {
     sockaddr_in adresse{};
     socklen_t taille = sizeof adresse;
     if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&adresse), &taille) != 0) {
-        erreur = texteErreur(errno);
+        erreur = erreurSysteme();
         return std::nullopt;
     }
     return ntohs(adresse.sin_port);
 }
 
-bool PriseEcoute::rendreNonBloquante(std::string& erreur) {
+bool PriseEcoute::rendreNonBloquante(std::error_code& erreur) {
     const int drapeaux = ::fcntl(fd_, F_GETFL, 0);
     if (drapeaux < 0 || ::fcntl(fd_, F_SETFL, drapeaux | O_NONBLOCK) != 0) {
-        erreur = texteErreur(errno);
+        erreur = erreurSysteme();
         return false;
     }
     return true;

@@ -1,0 +1,108 @@
+// The top bar: back (medium widths), module menu button (below desktop), side-bar fold (desktop), logo and
+// product name, then theme, settings and padlock.
+
+import { NOM_PRODUIT } from '../bridge/parametres';
+import { TitreAjuste } from '../accounts/affichage/TitreAjuste';
+import type { Theme } from '../accounts/affichage/theme';
+import { LOGO_APPLICATION } from '../accounts/EnTeteMinimal';
+import { Icone } from '../ui/Icone';
+
+interface Proprietes {
+  surAccueil: boolean;
+  compact: boolean;
+  theme: Theme;
+  menuModulesOuvert: boolean;
+  barreRepliee: boolean;
+  afficherParametres: boolean;
+  identifiant: string;
+  surRetour(): void;
+  surMenuModules(): void;
+  surReplier(): void;
+  surTheme(): void;
+  surParametres(): void;
+  surVerrouiller(): void;
+}
+
+export function BarreSuperieure(p: Proprietes) {
+  return (
+    <header className="velmor-barre-superieure">
+      {!p.surAccueil && (
+        <button
+          type="button"
+          className="velmor-bouton-icone velmor-seulement-moyen"
+          aria-label="Retour"
+          title="Retour"
+          data-testid="btn-retour-header"
+          onClick={p.surRetour}
+        >
+          <Icone nom="chevron-gauche" />
+        </button>
+      )}
+      <button
+        type="button"
+        className="velmor-bouton velmor-bouton-menu velmor-sous-bureau"
+        aria-label="Menu principal"
+        aria-expanded={p.menuModulesOuvert}
+        aria-controls="drawer-modules"
+        data-testid="bouton-menu-mobile"
+        onClick={p.surMenuModules}
+      >
+        <Icone nom="menu" />
+        <span className="velmor-masque-telephone">Modules</span>
+      </button>
+      <button
+        type="button"
+        className="velmor-bouton velmor-seulement-bureau"
+        aria-pressed={p.barreRepliee}
+        data-testid="bouton-replier-menu"
+        onClick={p.surReplier}
+      >
+        {p.barreRepliee ? 'Afficher menu' : 'Masquer menu'}
+      </button>
+      <img className="velmor-entete-logo" src={LOGO_APPLICATION} alt="" width={34} height={34} />
+      <TitreAjuste
+        balise="span"
+        className="velmor-entete-titre"
+        texte={NOM_PRODUIT}
+        minPx={10}
+        maxPx={16.5}
+        ajuster={p.compact}
+        data-testid="titre-app-header"
+      />
+      <div className="velmor-entete-actions">
+        <button
+          type="button"
+          className="velmor-bouton-icone velmor-masque-telephone"
+          aria-label="Changer de thème"
+          title="Changer de thème"
+          data-testid="bouton-theme"
+          onClick={p.surTheme}
+        >
+          <Icone nom={p.theme === 'sombre' ? 'mode-clair' : 'mode-sombre'} />
+        </button>
+        {p.afficherParametres && (
+          <button
+            type="button"
+            className="velmor-bouton-icone velmor-masque-telephone"
+            aria-label="Paramètres"
+            title="Paramètres"
+            data-testid="bouton-parametres"
+            onClick={p.surParametres}
+          >
+            <Icone nom="parametres" />
+          </button>
+        )}
+        <button
+          type="button"
+          className="velmor-bouton-icone"
+          aria-label="Verrouiller la session"
+          title={`Verrouiller (${p.identifiant})`}
+          data-testid="bouton-verrouiller"
+          onClick={p.surVerrouiller}
+        >
+          <Icone nom="cadenas" />
+        </button>
+      </div>
+    </header>
+  );
+}

@@ -1,0 +1,34 @@
+// What the master device's window shows once started: the owner's initialisation, the unlock screen, or the
+// unlocked session in the application's frame, in the current account's theme and layout.
+
+import { useAffichage } from '../accounts/affichage/useAffichage';
+import { EnTeteMinimal } from '../accounts/EnTeteMinimal';
+import { Coquille } from './Coquille';
+import { EcranInitialisation } from '../accounts/initialisation/EcranInitialisation';
+import { EcranDeverrouillage } from '../accounts/session/EcranDeverrouillage';
+import type { EtatDemarrage } from '../accounts/session/demarrage';
+import { useSessionMaitre } from '../accounts/session/useSessionMaitre';
+
+export function SessionMaitre({ demarrage }: { demarrage: EtatDemarrage }) {
+  const session = useSessionMaitre(demarrage);
+  const { compteCourant, verrouille } = session;
+  const affichage = useAffichage(compteCourant?.id ?? null);
+
+  if (!compteCourant) {
+    return (
+      <>
+        <EnTeteMinimal compact={affichage.compact} />
+        <EcranInitialisation surProprietaireCree={session.proprietaireCree} />
+      </>
+    );
+  }
+  if (verrouille) {
+    return (
+      <>
+        <EnTeteMinimal compact={affichage.compact} />
+        <EcranDeverrouillage comptes={session.comptes} raison={session.raisonVerrouillage} surDeverrouille={session.ouvrirSession} />
+      </>
+    );
+  }
+  return <Coquille session={session} affichage={affichage} />;
+}

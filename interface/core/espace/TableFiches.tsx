@@ -1,0 +1,131 @@
+// The list of a module's records, in its desktop or its phone form. Both scroll in one container whose
+// position the workspace keeps, sort on a header click, tick rows for selection, and draw only the rows
+// in view, so that a list of ten thousand records scrolls, searches and sorts without delay.
+//
+// The desktop form shows the first six list columns under their full labels and ends each row with
+// "Ouvrir" and the edit button. The phone form shows at most three columns under short headers, opens
+// the sheet when a cell is tapped, ends each row with a "⋮" button for the row's action sheet, and adds
+// the totals row.
+
+import { useMemo, type RefObject } from 'react';
+import type { DefinitionModule, Fiche } from '../catalogue/types';
+import { ContenuCellule } from './cellules';
+import { colonnesBureau } from './colonnesBureau';
+import { colonnesTelephone } from './colonnesTelephone';
+import type { DroitsEspace } from './contexte';
+import { EnteteTri } from './EnteteTri';
+import { ActionsLigneBureau, BoutonMenuLigne, LigneTotaux } from './FinsDeTable';
+import type { Tri } from './recherche';
+import { useDefilementInitial, usePlageVisible } from './useAffichageListe';
+import { toutesChoisies } from './useSelection';
+import '../../styles/espace-table.css';
+
+export type VarianteTable =
+  | { type: 'bureau'; surToutSelectionner(): void; surModifier(fiche: Fiche): void }
+  | { type: 'telephone'; surActions(fiche: Fiche): void };
+
+export interface ProprietesTable {
+  module: DefinitionModule;
+  listees: readonly Fiche[];
+  selection: ReadonlySet<string>;
+  tri: Tri | null;
+  droits: DroitsEspace;
+  devise: string;
+  /** Scroll position to restore when the list appears. */
+  defilementInitial: number;
+  /** Given the scrolled container, so that the workspace can remember its position. */
+  conteneur: RefObject<HTMLDivElement | null>;
+  surTri(colonne: string): void;
+  surSelection(id: string, choisie: boolean): void;
+  surOuvrir(fiche: Fiche): void;
+  variante: VarianteTable;
+}
+
+function Espaceur({ hauteur, colonnes }: { hauteur: number; colonnes: number }) {
+  if (hauteur <= 0) return null;
+  return (
+    <tr aria-hidden="true" className="velmor-espaceur" style={{ height: hauteur }}>
+      <td colSpan={colonnes} />
+    </tr>
+  );
+}
+
+export function TableFiches(p: ProprietesTable) {
+  const { module, listees, selection, tri, devise, conteneur, variante } = p;
+  const telephone = variante.type === 'telephone';
+  useDefilementInitial(conteneur, p.defilementInitial);
+  const plage = usePlageVisible(conteneur, listees.length);
+  const colonnes = useMemo(() => (telephone ? colonnesTelephone(module) : colonnesBureau(module)), [module, telephone]);
+  const champs = colonnes.map((colonne) => module.champs.find((champ) => champ.cle === colonne.cle));
+  const nombreColonnes = colonnes.length + 2;
+
+  return (
+    <div className={telephone ? 'velmor-espace-defilement velmor-espace-defilement-telephone' : 'velmor-espace-defilement'} ref={conteneur}>
+      <table
+        className={telephone ? 'velmor-espace-table velmor-espace-table-telephone' : 'velmor-espace-table'}
+        data-testid={`liste-${module.id}`}
+        aria-rowcount={listees.length + 1}
+      >
+        <thead>
+          <tr aria-rowindex={telephone ? undefined : 1}>
+            <th className="velmor-colonne-choix">
+              {variante.type === 'bureau' ? (
+                <input type="checkbox" aria-label="Tout sélectionner" checked={toutesChoisies(listees, selection)} onChange={variante.surToutSelectionner} />
+              ) : (
+                <span className="velmor-espace-masque">Sélection</span>
+              )}
+            </th>
+            {colonnes.map((colonne) => (
+              <EnteteTri key={colonne.cle} colonne={colonne} tri={tri} telephone={telephone} surTri={p.surTri} />
+            ))}
+            {telephone ? (
+              <th className="velmor-colonne-menu" aria-label="Actions">
+                ⋮
+              </th>
+            ) : (
+              <th className="velmor-colonne-actions">Actions</th>
+            )}
+          </tr>
+        </thead>
+        <tbody>
+          <Espaceur hauteur={plage.espaceAvantPx} colonnes={nombreColonnes} />
+          {listees.slice(plage.debut, plage.fin).map((fiche, decalage) => {
+            const id = String(fiche.id);
+            const premier = fiche[colonnes[0]?.cle ?? 'id'];
+            return (
+              <tr key={id} aria-rowindex={telephone ? undefined : plage.debut + decalage + 2} className={selection.has(id) ? 'choisie' : undefined}>
+                <td className="velmor-colonne-choix">
+                  <input
+                    type="checkbox"
+                    aria-label={`Sélectionner ${premier === undefined || premier === null || premier === '' ? id : String(premier)}`}
+                    checked={selection.has(id)}
+                    onChange={(evenement) => p.surSelection(id, evenement.target.checked)}
+                  />
+                </td>
+                {colonnes.map((colonne, position) => (
+                  <td
+                    key={colonne.cle}
+                    className={telephone ? `velmor-cellule-${colonne.alignement} velmor-cellule-ouvrante` : `velmor-cellule-${colonne.alignement}`}
+                    onClick={telephone ? () => p.surOuvrir(fiche) : undefined}
+                  >
+                    {position === 0 && fiche.est_exemple === true && (
+                      <span className="velmor-badge gris velmor-badge-exemple">{telephone ? 'EX' : 'EXEMPLE'}</span>
+                    )}
+                    <ContenuCellule champ={champs[position]} cle={colonne.cle} fiche={fiche} devise={devise} />
+                  </td>
+                ))}
+                {variante.type === 'bureau' ? (
+                  <ActionsLigneBureau module={module} fiche={fiche} droits={p.droits} surOuvrir={p.surOuvrir} surModifier={variante.surModifier} />
+                ) : (
+                  <BoutonMenuLigne module={module} fiche={fiche} surActions={variante.surActions} />
+                )}
+              </tr>
+            );
+          })}
+          <Espaceur hauteur={plage.espaceApresPx} colonnes={nombreColonnes} />
+        </tbody>
+        {telephone && <LigneTotaux module={module} colonnes={colonnes} listees={listees} devise={devise} />}
+      </table>
+    </div>
+  );
+}

@@ -1,0 +1,167 @@
+// The list view of the workspace: heading and count, tool bar, information banner, KPI cards, search
+// bar, selection bar, then the table or the empty state that stands for it.
+
+import type { ReactNode } from 'react';
+import { champStatut } from '../catalogue/catalogue';
+import type { DefinitionModule, Fiche } from '../catalogue/types';
+import { BarreOutils } from './BarreOutils';
+import { CartesIndicateurs } from './CartesIndicateurs';
+import type { DroitsEspace } from './contexte';
+import { seulementExemples } from './indicateurs';
+import { FILTRE_TOUS } from './recherche';
+import { TableFiches } from './TableFiches';
+import { MESSAGES_ESPACE, texteAucunElement, texteNombreElements, texteSelection } from './textes';
+import type { ActionsDocuments } from './useActionsDocuments';
+import type { EchangeCsv } from './useEchangeCsv';
+import type { Liste } from './useListe';
+import type { MenusListe } from './useMenusListe';
+import type { Selection } from './useSelection';
+
+interface Proprietes {
+  module: DefinitionModule;
+  droits: DroitsEspace;
+  devise: string;
+  telephone: boolean;
+  /** The loaded records; null while the first read runs. */
+  fiches: readonly Fiche[] | null;
+  liste: Liste;
+  selection: Selection;
+  menus: MenusListe;
+  csv: EchangeCsv;
+  documents: ActionsDocuments;
+  /** The progress and message banner, drawn under the tool bar. */
+  bandeau: ReactNode;
+  surNouveau(): void;
+  surOuvrir(fiche: Fiche): void;
+  surModifier(fiche: Fiche): void;
+  surSupprimer(ids: string[], nom: string): void;
+}
+
+export function VueListe(p: Proprietes) {
+  const { module, droits, telephone, fiches, liste, selection, menus, documents } = p;
+  const { listees } = liste;
+  const statut = champStatut(module);
+  const choisis = selection.ids;
+
+  const corps =
+    fiches === null ? (
+      <p className="velmor-espace-vide" role="status">
+        {MESSAGES_ESPACE.chargement}
+      </p>
+    ) : fiches.length === 0 ? (
+      <div className="velmor-espace-vide">
+        <p>{texteAucunElement(module)}</p>
+        {droits.peutEcrire && (
+          <button type="button" className="velmor-bouton velmor-bouton-primaire" onClick={p.surNouveau}>
+            Créer le premier élément
+          </button>
+        )}
+      </div>
+    ) : listees.length === 0 ? (
+      <div className="velmor-espace-vide">
+        <p>{MESSAGES_ESPACE.aucunResultat}</p>
+        <button type="button" className="velmor-bouton" onClick={liste.effacerFiltres}>
+          Effacer les filtres
+        </button>
+      </div>
+    ) : (
+      <TableFiches
+        module={module}
+        listees={listees}
+        selection={choisis}
+        tri={liste.tri}
+        droits={droits}
+        devise={p.devise}
+        defilementInitial={liste.defilement}
+        conteneur={liste.conteneur}
+        surTri={liste.trierPar}
+        surSelection={selection.choisir}
+        surOuvrir={p.surOuvrir}
+        variante={
+          telephone
+            ? { type: 'telephone', surActions: menus.ouvrirMenuLigne }
+            : { type: 'bureau', surToutSelectionner: selection.basculerTout, surModifier: p.surModifier }
+        }
+      />
+    );
+
+  return (
+    <>
+      <header className="velmor-espace-entete">
+        <h2>{module.nom}</h2>
+        <p className="velmor-espace-compte">
+          {fiches === null ? '' : texteNombreElements(listees.length, seulementExemples(listees), !droits.peutEcrire)}
+        </p>
+      </header>
+      <BarreOutils
+        module={module}
+        documents={documents}
+        peutImporter={droits.peutEcrire}
+        importEnCours={p.csv.progression !== null}
+        nombreListees={listees.length}
+        telephone={telephone}
+        ouverte={menus.outilsOuverts}
+        surBasculer={menus.basculerOutils}
+        surImporter={(fichier) => void p.csv.importer(fichier)}
+        surExporter={() => void p.csv.exporter(listees)}
+      />
+      {p.bandeau}
+      <CartesIndicateurs cartes={liste.cartes} />
+      <div className="velmor-recherche">
+        <input
+          type="search"
+          placeholder="Rechercher…"
+          aria-label={`Rechercher dans ${module.nom}`}
+          data-testid={`recherche-${module.id}`}
+          value={liste.recherche}
+          onChange={(evenement) => liste.changerRecherche(evenement.target.value)}
+        />
+        {statut && (
+          <select
+            aria-label="Filtrer par statut"
+            data-testid={`filtre-${module.id}`}
+            value={liste.filtre}
+            onChange={(evenement) => liste.changerFiltre(evenement.target.value)}
+          >
+            <option value={FILTRE_TOUS}>Tous</option>
+            {(statut.options ?? []).map((option) => (
+              <option key={option} value={option}>
+                {option}
+              </option>
+            ))}
+          </select>
+        )}
+        {droits.peutEcrire && (
+          <button
+            type="button"
+            className="velmor-bouton velmor-bouton-primaire velmor-bouton-ajouter"
+            aria-label={`Ajouter ${module.objetCentral}`}
+            title={`Ajouter ${module.objetCentral}`}
+            data-testid={`ajouter-${module.id}`}
+            onClick={p.surNouveau}
+          >
+            +
+          </button>
+        )}
+      </div>
+      {choisis.size > 0 && (
+        <div className="velmor-barre-selection">
+          {droits.peutSupprimer && (
+            <button type="button" className="velmor-bouton velmor-bouton-destructif" onClick={() => p.surSupprimer([...choisis], texteSelection(choisis.size))}>
+              {`Supprimer (${choisis.size})`}
+            </button>
+          )}
+          <button
+            type="button"
+            className="velmor-bouton"
+            disabled={!documents.pdfSelection.disponible}
+            onClick={() => documents.pdfSelection.lancer([...choisis])}
+          >
+            Exporter PDF sélection
+          </button>
+        </div>
+      )}
+      {corps}
+    </>
+  );
+}

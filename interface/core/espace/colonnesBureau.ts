@@ -1,0 +1,13 @@
+// The desktop list's columns: the module's first six list columns under their full labels.
+
+import type { DefinitionModule } from '../catalogue/types';
+import { alignementChamp, type ColonneListe } from './colonnesTelephone';
+
+export const COLONNES_BUREAU = 6;
+
+export function colonnesBureau(module: DefinitionModule): ColonneListe[] {
+  return module.colonnes.slice(0, COLONNES_BUREAU).map((cle) => {
+    const champ = module.champs.find((candidat) => candidat.cle === cle);
+    return { cle, entete: champ?.libelle ?? cle, alignement: alignementChamp(champ), estMontant: false };
+  });
+}

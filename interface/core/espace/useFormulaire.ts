@@ -1,0 +1,121 @@
+// The record form's life in the workspace: opened empty (over the module's draft) or on a stored record,
+// changed field by field, saved, guarded on leaving. While it is open the workspace shows it instead of
+// the list or the sheet; closing it always returns to the list.
+//
+// The latest state is also kept in a ref: a save runs across awaits, and what the user typed meanwhile
+// (or a dialog closed meanwhile) must not be lost when its outcome arrives.
+
+import { useRef, useState } from 'react';
+import type { DefinitionModule, Fiche } from '../catalogue/types';
+import { enregistrerFormulaire } from '../formulaire/enregistrerFormulaire';
+import { changerChamp, formulaireEdition, formulaireNouveau, type EtatFormulaire } from '../formulaire/etatFormulaire';
+import type { SourceFiches } from '../source/source';
+import type { DroitsEspace } from './contexte';
+import type { SuitesAction } from './suitesAction';
+import { MESSAGES_ESPACE } from './textes';
+
+export interface ParametresFormulaire {
+  module: DefinitionModule;
+  droits: DroitsEspace;
+  modeFormation: boolean;
+  source: SourceFiches;
+  horloge: () => Date;
+  suites: SuitesAction;
+  /** Called as the form opens: the list or the sheet gives way. */
+  avantOuverture(): void;
+}
+
+export interface CycleFormulaire {
+  /** The open form, or null. */
+  etat: EtatFormulaire | null;
+  /** A save is running. */
+  enCours: boolean;
+  ouvrirNouveau(): void;
+  ouvrirEdition(fiche: Fiche): void;
+  changer(cle: string, valeur: unknown): void;
+  enregistrer(): Promise<void>;
+  /** Leaving: a form with changes opens the unsaved-changes dialog instead. */
+  quitter(): void;
+  /** Leaves without asking (the dialog's "Abandonner"); a new record's draft stays. */
+  fermer(): void;
+  /** Closes the unsaved-changes dialog and stays on the form. */
+  fermerProtection(): void;
+}
+
+export function useFormulaire({ module, droits, modeFormation, source, horloge, suites, avantOuverture }: ParametresFormulaire): CycleFormulaire {
+  const [etat, setEtat] = useState<EtatFormulaire | null>(null);
+  const courant = useRef<EtatFormulaire | null>(null);
+  const [enCours, setEnCours] = useState(false);
+  const enregistrementLance = useRef(false);
+
+  const maj = (suivant: EtatFormulaire | null) => {
+    courant.current = suivant;
+    setEtat(suivant);
+  };
+
+  const ouvrir = (refus: string, construire: () => EtatFormulaire) => {
+    if (!droits.peutEcrire) {
+      suites.annoncer(refus);
+      return;
+    }
+    avantOuverture();
+    maj(construire());
+  };
+
+  const fermer = () => maj(null);
+
+  const enregistrer = async () => {
+    const avant = courant.current;
+    if (!avant || enregistrementLance.current) return;
+    enregistrementLance.current = true;
+    setEnCours(true);
+    try {
+      const issue = await enregistrerFormulaire(module, avant, { peutEcrire: droits.peutEcrire, formation: modeFormation, source });
+      const apres = courant.current ?? avant;
+      switch (issue.type) {
+        case 'refus':
+          suites.annoncer(issue.message);
+          maj({ ...apres, protection: false });
+          break;
+        case 'invalide':
+          maj({ ...apres, erreurs: issue.erreurs, tentative: apres.tentative + 1, protection: false });
+          break;
+        case 'echec':
+          suites.annoncer(issue.message);
+          // A conflict hands the record to the conflict dialog: the edit is dropped.
+          if (issue.conflit) fermer();
+          else maj({ ...apres, protection: false });
+          break;
+        case 'succes':
+          // The list comes back already holding the saved record.
+          await suites.recharger();
+          suites.annoncer(issue.message);
+          fermer();
+          suites.signalerModification();
+          break;
+      }
+    } finally {
+      enregistrementLance.current = false;
+      setEnCours(false);
+    }
+  };
+
+  return {
+    etat,
+    enCours,
+    ouvrirNouveau: () => ouvrir(MESSAGES_ESPACE.creationRefusee, () => formulaireNouveau(module, modeFormation, horloge())),
+    ouvrirEdition: (fiche) => ouvrir(MESSAGES_ESPACE.modificationRefusee, () => formulaireEdition(module, fiche)),
+    changer: (cle, valeur) => {
+      if (courant.current) maj(changerChamp(module, modeFormation, courant.current, cle, valeur));
+    },
+    enregistrer,
+    quitter: () => {
+      if (courant.current?.modifie) maj({ ...courant.current, protection: true });
+      else fermer();
+    },
+    fermer,
+    fermerProtection: () => {
+      if (courant.current?.protection) maj({ ...courant.current, protection: false });
+    },
+  };
+}

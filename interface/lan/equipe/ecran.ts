@@ -1,0 +1,16 @@
+// The team and local Wi-Fi screen's place in the shell: the owner's machine only, for roles that manage
+// the team.
+
+import type { DeclarationEcran } from '../../ui/ecrans';
+
+export const ecranEquipe: DeclarationEcran = {
+  ecran: 'equipe',
+  titre: 'Équipe & Wi-Fi local',
+  icone: 'partage',
+  libelles: { menu: 'Équipe & Wi-Fi', plus: 'Équipe & Wi-Fi', laterale: 'Équipe' },
+  permission: 'peutGererEquipe',
+  collaborateur: false,
+  pointsEntree: ['menu_modules', 'menu_plus'],
+  destinationsSortie: ['precedent', 'accueil'],
+  comportementRetour: "Dépile l'historique réel",
+};

@@ -1,0 +1,14 @@
+// The interactive help's place in the shell: every role, everywhere.
+
+import type { DeclarationEcran } from '../../ui/ecrans';
+
+export const ecranAide: DeclarationEcran = {
+  ecran: 'aide',
+  titre: 'Aide interactive',
+  icone: 'aide',
+  libelles: { menu: 'Aide interactive', plus: 'Aide', laterale: 'Aide' },
+  collaborateur: true,
+  pointsEntree: ['menu_modules', 'menu_plus', 'accueil'],
+  destinationsSortie: ['precedent', 'accueil'],
+  comportementRetour: "Dépile l'historique réel",
+};

@@ -1,0 +1,14 @@
+// The about screen's place in the shell: every role, everywhere.
+
+import type { DeclarationEcran } from '../../ui/ecrans';
+
+export const ecranApropos: DeclarationEcran = {
+  ecran: 'apropos',
+  titre: 'À propos',
+  icone: 'info',
+  libelles: { menu: 'À propos', plus: 'À propos', laterale: 'À propos' },
+  collaborateur: true,
+  pointsEntree: ['menu_modules', 'menu_plus'],
+  destinationsSortie: ['precedent', 'accueil'],
+  comportementRetour: "Dépile l'historique réel",
+};

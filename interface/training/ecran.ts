@@ -1,0 +1,15 @@
+// The offline course's place in the shell: every role, on the owner's machine and in collaborators'
+// browsers.
+
+import type { DeclarationEcran } from '../ui/ecrans';
+
+export const ecranFormation: DeclarationEcran = {
+  ecran: 'formation',
+  titre: 'Formation hors ligne',
+  icone: 'formation',
+  libelles: { menu: 'Formation', plus: 'Formation', laterale: 'Formation' },
+  collaborateur: true,
+  pointsEntree: ['menu_modules', 'menu_plus', 'module'],
+  destinationsSortie: ['precedent', 'accueil', 'apercu_pdf'],
+  comportementRetour: "Dépile l'historique réel",
+};
