@@ -10,53 +10,12 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
+import { attendreTexte, cliquer, deverrouiller, PIN, saisir, texte } from './actions-fenetre';
 import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type Processus } from './hote-bureau-pilote';
 
 // VELMOR_E2E_BINAIRE lets a developer run the scenario against another build folder.
 const binaire = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
-const PIN = '482915';
 const MODULES = ['module1', 'module2', 'module3', 'module4', 'module5'];
-
-/** Element by `data-testid`, in page scripts. */
-const PAR_ID = `const par = (id) => document.querySelector('[data-testid="' + id + '"]');`;
-
-/** Types into a field the way the keyboard does for React: the native setter, then an input event. */
-async function saisir(s: SessionFenetre, testId: string, valeur: string): Promise<void> {
-  await s.attendreQue(`document.querySelector('[data-testid="${testId}"]')`);
-  await s.executer(
-    `${PAR_ID}
-     const champ = par(arguments[0]);
-     const proto = champ instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
-     Object.getOwnPropertyDescriptor(proto, 'value').set.call(champ, arguments[1]);
-     champ.dispatchEvent(new Event(champ instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));`,
-    testId,
-    valeur,
-  );
-}
-
-/** Clicks a control once it is shown on screen (a control hidden by the layout is a failure). */
-async function cliquer(s: SessionFenetre, testId: string): Promise<void> {
-  await s.attendreQue(
-    `(() => { const e = document.querySelector('[data-testid="${testId}"]');
-              if (!e || e.disabled) return false; const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0; })()`,
-  );
-  await s.executer(`${PAR_ID} par(arguments[0]).click();`, testId);
-}
-
-function texte(s: SessionFenetre, testId: string): Promise<string | null> {
-  return s.executer<string | null>(`${PAR_ID} return par(arguments[0])?.textContent ?? null;`, testId);
-}
-
-async function attendreTexte(s: SessionFenetre, testId: string, attendu: string): Promise<void> {
-  await s.attendreQue(`document.querySelector('[data-testid="${testId}"]')?.textContent === ${JSON.stringify(attendu)}`);
-}
-
-async function deverrouiller(s: SessionFenetre): Promise<void> {
-  await s.attendreQue(`document.querySelector('[data-testid="ecran-connexion"]')`);
-  await saisir(s, 'login-pin', PIN);
-  await cliquer(s, 'bouton-deverrouiller');
-  await s.attendreQue(`document.querySelector('[data-testid="tableau-de-bord"]')`);
-}
 
 describe('coquille dans la fenêtre de bureau', () => {
   let racine: string;

@@ -152,6 +152,16 @@ export class SessionFenetre {
     throw new Error(`Condition jamais remplie : ${condition}`);
   }
 
+  /** Gives the window this outer size (the page's viewport is what the window leaves it). */
+  async redimensionner(largeur: number, hauteur: number): Promise<void> {
+    await requete(`${this.base}/window/rect`, 'POST', { width: largeur, height: hauteur });
+  }
+
+  /** A PNG picture of the page's viewport, as the user sees it. */
+  async capture(): Promise<Buffer> {
+    return Buffer.from((await requete(`${this.base}/screenshot`, 'GET')) as string, 'base64');
+  }
+
   /** Ends the session; the driver closes the window and the application ends. */
   async fermer(): Promise<void> {
     await requete(this.base, 'DELETE');

@@ -1,5 +1,6 @@
-// The side bar (from 640 px): home, the five modules, then the tools the role may open. Short module names
-// from 640 px, full names on desktop, where it folds.
+// The side bar (from 640 px): home, the five modules, then the tools the role may open. Modules show their
+// short names at every width (the full name is the module screen's title, and the entry's tooltip); on
+// desktop the bar is wider and folds.
 
 import { catalogueModules } from '../core';
 import { Icone } from '../ui/Icone';
@@ -49,10 +50,7 @@ export function BarreLaterale({ emplacement, outils, repliee, surEcran, surModul
             onClick={() => surModule(module.id)}
           >
             <Icone nom={module.icone} />
-            <span className="velmor-laterale-texte">
-              <span className="velmor-nom-complet">{module.nom}</span>
-              <span className="velmor-nom-court">{module.nomCourt}</span>
-            </span>
+            <span className="velmor-laterale-texte">{module.nomCourt}</span>
           </button>
         );
       })}

@@ -76,7 +76,7 @@ describe('EcranInitialisation', () => {
       paysCode: 'CD',
       devise: 'CDF',
       mentionsDroite: 'République démocratique du Congo\nDevise : CDF (CDF)',
-      villeSignature: 'Brazzaville',
+      villeSignature: 'Kinshasa', // emptied by the user: the country's own city
       signataireNom: 'Mireille Ngoma',
       signataireFonction: 'Le Responsable',
     });
@@ -102,6 +102,39 @@ describe('EcranInitialisation', () => {
     expect(await lireComptes()).toEqual([]);
   });
 
+  it('takes a refusal about the PIN back to the step that has the PIN, and drops it once the PIN is right', async () => {
+    const { utilisateur } = afficher();
+    await utilisateur.type(screen.getByTestId('champ-pin'), '123');
+    await utilisateur.click(screen.getByRole('button', { name: 'Configurer ma structure' }));
+    await utilisateur.click(screen.getByTestId('bouton-creer-proprietaire'));
+    expect(screen.getByRole('alert').textContent).toBe('Le code PIN doit comporter exactement 6 chiffres.');
+    expect(screen.getByTestId('champ-pin')).toHaveProperty('value', '123');
+    await utilisateur.type(screen.getByTestId('champ-pin'), '45');
+    expect(screen.getByRole('alert')).toBeTruthy();
+    await utilisateur.type(screen.getByTestId('champ-pin'), '6');
+    expect(screen.queryByRole('alert')).toBeNull();
+
+    await utilisateur.clear(screen.getByTestId('champ-identifiant'));
+    await utilisateur.click(screen.getByTestId('bouton-creer-proprietaire'));
+    await utilisateur.click(screen.getByRole('button', { name: 'Configurer ma structure' }));
+    expect(screen.queryByRole('alert')).toBeNull(); // the first step's message stays with it
+  });
+
+  it.each([
+    ['the default city follows the country', 'Brazzaville', 'CI', 'Abidjan'],
+    ['an emptied city takes the country one', '', 'TD', "N'Djamena"],
+    ['a typed city is kept', 'Pointe-Noire', 'GA', 'Pointe-Noire'],
+  ])('signing city when the country changes: %s', async (_cas, ville, pays, attendue) => {
+    const { utilisateur } = afficher();
+    await utilisateur.click(screen.getByRole('button', { name: 'Configurer ma structure' }));
+    await utilisateur.clear(screen.getByTestId('champ-ville-signature'));
+    if (ville) await utilisateur.type(screen.getByTestId('champ-ville-signature'), ville);
+    await utilisateur.click(screen.getByRole('button', { name: 'Précédent' }));
+    await utilisateur.selectOptions(screen.getByTestId('champ-pays'), pays);
+    await utilisateur.click(screen.getByRole('button', { name: 'Configurer ma structure' }));
+    expect(screen.getByTestId('champ-ville-signature')).toHaveProperty('value', attendue);
+  });
+
   it('creates one owner however fast the button is pressed twice', async () => {
     const { surProprietaireCree, utilisateur } = afficher();
     await utilisateur.type(screen.getByTestId('champ-pin'), '111111');
@@ -125,7 +158,7 @@ describe('EcranInitialisation', () => {
       identifiant: 'Mireille',
       nomOrganisme: 'Agence',
       paysCode: 'SN',
-      villeSignature: 'Brazzaville',
+      villeSignature: 'Dakar',
       signataireNom: '',
       signataireFonction: 'Le Directeur',
     });

@@ -9,7 +9,7 @@ import {
   MESSAGE_PIN_SIX_CHIFFRES,
 } from '../identification/proprietaire';
 import { estPinValide, filtrerPin } from '../identification/validation';
-import { libellePays, paysPrisEnCharge } from '../structure/pays';
+import { libellePays, paysParCode, paysPrisEnCharge, villeApresChangementPays } from '../structure/pays';
 import type { Structure } from '../structure/structure';
 import { ecrireBrouillon, effacerBrouillon, lireBrouillon, type BrouillonInitialisation } from './brouillon';
 import { construireStructureInitiale } from './structureInitiale';
@@ -34,16 +34,33 @@ export function EcranInitialisation({ surProprietaireCree }: Proprietes) {
     ecrireBrouillon(suivantes);
   }
 
+  function refuserEtape1(message: string) {
+    if (valeurs.etape !== 1) modifier({ etape: 1 });
+    setErreur(message);
+  }
+
+  /** Changing step leaves the previous step's message behind. */
+  function allerEtape(etape: 1 | 2) {
+    setErreur('');
+    modifier({ etape });
+  }
+
+  /** A field's message goes as soon as the field is right. */
+  function corrige(message: string, correct: boolean) {
+    if (correct) setErreur((actuelle) => (actuelle === message ? '' : actuelle));
+  }
+
   async function soumettre(evenement: FormEvent) {
     evenement.preventDefault();
     if (occupe.current) return;
     const identifiant = valeurs.identifiant.trim();
+    // Both checks are about the first step's fields: the user is taken back there to mend them.
     if (!identifiant) {
-      setErreur(MESSAGE_IDENTIFIANT_PROPRIETAIRE);
+      refuserEtape1(MESSAGE_IDENTIFIANT_PROPRIETAIRE);
       return;
     }
     if (!estPinValide(pin)) {
-      setErreur(MESSAGE_PIN_SIX_CHIFFRES);
+      refuserEtape1(MESSAGE_PIN_SIX_CHIFFRES);
       return;
     }
     setErreur('');
@@ -84,7 +101,10 @@ export function EcranInitialisation({ surProprietaireCree }: Proprietes) {
                 autoComplete="username"
                 autoCapitalize="none"
                 spellCheck={false}
-                onChange={(e) => modifier({ identifiant: e.target.value })}
+                onChange={(e) => {
+                  modifier({ identifiant: e.target.value });
+                  corrige(MESSAGE_IDENTIFIANT_PROPRIETAIRE, e.target.value.trim() !== '');
+                }}
               />
             </label>
             <label className="velmor-champ">
@@ -96,12 +116,19 @@ export function EcranInitialisation({ surProprietaireCree }: Proprietes) {
                 pattern="[0-9]*"
                 autoComplete="new-password"
                 value={pin}
-                onChange={(e) => setPin(filtrerPin(e.target.value))}
+                onChange={(e) => {
+                  const saisi = filtrerPin(e.target.value);
+                  setPin(saisi);
+                  corrige(MESSAGE_PIN_SIX_CHIFFRES, estPinValide(saisi));
+                }}
               />
             </label>
             <label className="velmor-champ">
               <span className="velmor-libelle">Pays et devise (CFA / RDC hors ligne) *</span>
-              <select data-testid="champ-pays" value={valeurs.paysCode} onChange={(e) => modifier({ paysCode: e.target.value })}>
+              <select data-testid="champ-pays" value={valeurs.paysCode} onChange={(e) => {
+                  const ville = villeApresChangementPays(valeurs.villeSignature, paysParCode(valeurs.paysCode), paysParCode(e.target.value));
+                  modifier({ paysCode: e.target.value, villeSignature: ville });
+                }}>
                 {paysPrisEnCharge.map((pays) => (
                   <option key={pays.code} value={pays.code}>
                     {libellePays(pays)}
@@ -168,11 +195,11 @@ export function EcranInitialisation({ surProprietaireCree }: Proprietes) {
 
         <div className="velmor-actions">
           {valeurs.etape === 1 ? (
-            <button type="button" className="velmor-bouton" disabled={enCours} onClick={() => modifier({ etape: 2 })}>
+            <button type="button" className="velmor-bouton" disabled={enCours} onClick={() => allerEtape(2)}>
               Configurer ma structure
             </button>
           ) : (
-            <button type="button" className="velmor-bouton" disabled={enCours} onClick={() => modifier({ etape: 1 })}>
+            <button type="button" className="velmor-bouton" disabled={enCours} onClick={() => allerEtape(1)}>
               Précédent
             </button>
           )}

@@ -12,7 +12,7 @@ export function construireStructureInitiale(valeurs: BrouillonInitialisation): S
     paysCode: pays.code,
     devise: pays.deviseAffichee,
     mentionsDroite: mentionsPays(pays),
-    villeSignature: valeurs.villeSignature.trim() || 'Brazzaville',
+    villeSignature: valeurs.villeSignature.trim() || pays.villeParDefaut,
     signataireTitre: '',
     signataireNom: valeurs.signataireNom.trim(),
     signataireFonction: valeurs.signataireFonction.trim() || 'Le Responsable',

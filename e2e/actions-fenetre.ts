@@ -1,0 +1,48 @@
+// What a scenario does in the desktop window's page, as a user would: type into a field, click a control
+// that is shown, read a text, wait for one, unlock with the PIN.
+
+import type { SessionFenetre } from './hote-bureau-pilote';
+
+/** The PIN the scenarios give the owner. */
+export const PIN = '482915';
+
+/** Element by `data-testid`, in page scripts. */
+const PAR_ID = `const par = (id) => document.querySelector('[data-testid="' + id + '"]');`;
+
+/** Types into a field the way the keyboard does for React: the native setter, then an input event. */
+export async function saisir(s: SessionFenetre, testId: string, valeur: string): Promise<void> {
+  await s.attendreQue(`document.querySelector('[data-testid="${testId}"]')`);
+  await s.executer(
+    `${PAR_ID}
+     const champ = par(arguments[0]);
+     const proto = champ instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+     Object.getOwnPropertyDescriptor(proto, 'value').set.call(champ, arguments[1]);
+     champ.dispatchEvent(new Event(champ instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));`,
+    testId,
+    valeur,
+  );
+}
+
+/** Clicks a control once it is shown on screen (a control hidden by the layout is a failure). */
+export async function cliquer(s: SessionFenetre, testId: string): Promise<void> {
+  await s.attendreQue(
+    `(() => { const e = document.querySelector('[data-testid="${testId}"]');
+              if (!e || e.disabled) return false; const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0; })()`,
+  );
+  await s.executer(`${PAR_ID} par(arguments[0]).click();`, testId);
+}
+
+export function texte(s: SessionFenetre, testId: string): Promise<string | null> {
+  return s.executer<string | null>(`${PAR_ID} return par(arguments[0])?.textContent ?? null;`, testId);
+}
+
+export async function attendreTexte(s: SessionFenetre, testId: string, attendu: string): Promise<void> {
+  await s.attendreQue(`document.querySelector('[data-testid="${testId}"]')?.textContent === ${JSON.stringify(attendu)}`);
+}
+
+export async function deverrouiller(s: SessionFenetre): Promise<void> {
+  await s.attendreQue(`document.querySelector('[data-testid="ecran-connexion"]')`);
+  await saisir(s, 'login-pin', PIN);
+  await cliquer(s, 'bouton-deverrouiller');
+  await s.attendreQue(`document.querySelector('[data-testid="tableau-de-bord"]')`);
+}
