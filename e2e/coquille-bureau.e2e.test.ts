@@ -34,7 +34,8 @@ describe('coquille dans la fenêtre de bureau', () => {
     if (session) await session.fermer().catch(() => undefined);
     await pilote?.arreter();
     await xvfb?.arreter();
-    if (racine) await rm(racine, { recursive: true, force: true });
+    // The window's process may still be writing its caches while it exits: retry a busy folder.
+    if (racine) await rm(racine, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   });
 
   it('premier démarrage, exemples, cinq modules, verrou, redémarrage : données et journal intacts', async () => {

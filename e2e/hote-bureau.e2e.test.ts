@@ -51,7 +51,8 @@ describe('application de bureau', () => {
     if (session) await session.fermer().catch(() => undefined);
     await pilote?.arreter();
     await xvfb?.arreter();
-    if (racine) await rm(racine, { recursive: true, force: true });
+    // The window's process may still be writing its caches while it exits: retry a busy folder.
+    if (racine) await rm(racine, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   });
 
   function ouverte(): SessionFenetre {

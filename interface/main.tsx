@@ -4,6 +4,7 @@ import { createRoot } from 'react-dom/client';
 import { lireTheme } from './accounts/affichage/theme';
 import App from './App';
 import './styles/base.css';
+import './styles/cases-a-cocher.css';
 import './styles/comptes.css';
 
 document.documentElement.setAttribute('data-theme', lireTheme(null));

@@ -16,6 +16,7 @@ import { sourceLocale } from '../../interface/core/source/source';
 import { fermerBase, ouvrirBase } from '../../interface/core/stockage/base';
 import { NOM_BASE } from '../../interface/core/stockage/schema';
 import '../../interface/styles/base.css';
+import '../../interface/styles/cases-a-cocher.css';
 
 const MARQUES = ['Boutique Vevar Uzov', 'Restaurant Vu Dudeviv', 'Maître Ludovic', 'Pharmacie Éclat', 'Salon Émeraude', 'Garage Zénith'];
 

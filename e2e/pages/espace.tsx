@@ -6,6 +6,7 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { EspaceModule, type ContexteEspace } from '../../interface/core/espace';
 import '../../interface/styles/base.css';
+import '../../interface/styles/cases-a-cocher.css';
 
 const proprietaire: ContexteEspace = {
   utilisateur: 'mireille',

@@ -1,12 +1,19 @@
 // The calendar panel of a date field: decade jumps, month and year lists, the day grid, and the
 // "Aujourd'hui", "Système" and "Fermer" actions. It only reports choices; the field sets and checks them.
+//
+// Where the panel goes is the style sheet's choice: on the phone layout a sheet along the bottom of the
+// window, elsewhere a panel under its field. Under its field, a panel opened near the window's right edge
+// would run off it (its last days and "Fermer" out of reach): once laid out, and again when the window
+// changes size, it is moved sideways just enough to lie inside the window, and the page is scrolled so
+// that it is in view.
 
-import { useEffect, useRef } from 'react';
+import { useEffect, useLayoutEffect, useRef, type RefObject } from 'react';
 import {
   ANNEE_MAX,
   ANNEE_MIN,
   bornerAnnee,
   dateDuCalendrier,
+  decalageDansFenetre,
   grilleMois,
   JOURS_SEMAINE,
   NOMS_MOIS,
@@ -28,13 +35,39 @@ interface Proprietes {
 
 const ANNEES = Array.from({ length: ANNEE_MAX - ANNEE_MIN + 1 }, (_, i) => ANNEE_MIN + i);
 
+/**
+ * Keeps the panel inside the window while it hangs under its field. The shift is written straight into
+ * the panel's style variable, so that the page can be scrolled to the panel where it finally stands; the
+ * bottom sheet, fixed to the window by the style sheet, ignores it.
+ */
+function useDansLaFenetre(panneau: RefObject<HTMLDivElement | null>): void {
+  useLayoutEffect(() => {
+    const element = panneau.current;
+    if (!element) return;
+    const placer = () => {
+      const ancre = element.offsetParent;
+      const accroche = getComputedStyle(element).position === 'absolute' && ancre !== null;
+      // Measured from the field, not from the panel, so that a shift already applied does not count.
+      const decalage = accroche ? decalageDansFenetre(ancre.getBoundingClientRect().left, element.offsetWidth, document.documentElement.clientWidth) : 0;
+      element.style.setProperty('--velmor-decalage-calendrier', `${decalage}px`);
+      return accroche;
+    };
+    if (placer()) element.scrollIntoView?.({ block: 'nearest', inline: 'nearest' });
+    window.addEventListener('resize', placer);
+    return () => window.removeEventListener('resize', placer);
+  }, [panneau]);
+}
+
 export function CalendrierDate({ cle, libelle, mois, valeur, surMois, surJour, surAujourdhui, surSysteme, surFermer }: Proprietes) {
   const premier = useRef<HTMLSelectElement>(null);
+  const panneau = useRef<HTMLDivElement>(null);
+  useDansLaFenetre(panneau);
   useEffect(() => premier.current?.focus(), []);
 
   const cases = grilleMois(mois);
   return (
     <div
+      ref={panneau}
       className="velmor-calendrier"
       role="dialog"
       aria-label={`Calendrier ${libelle}`}

@@ -5,7 +5,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { creerPileRetour, FournisseurPileRetour } from '../../ui/retour';
 import type { DefinitionChamp } from '../catalogue/types';
 import { ChampDate } from './ChampDate';
-import { grilleMois } from './calendrier';
+import { decalageDansFenetre, grilleMois } from './calendrier';
 
 afterEach(cleanup);
 
@@ -117,6 +117,17 @@ describe('date field', () => {
     render(<Temoin />);
     fireEvent.change(screen.getByTestId('datepicker-date_debut'), { target: { value: '2027-01-05' } });
     expect(saisie().value).toBe('05/01/2027');
+  });
+
+  it.each([
+    // field's left edge, panel width, window width → sideways shift
+    [100, 340, 1200, 0],
+    [1000, 340, 1200, -148], // would end at 1340: its right edge comes back to 1192
+    [700, 340, 820, -228],
+    [-20, 340, 820, 28], // a field scrolled past the left edge
+    [0, 374, 390, 8], // wider than the room between the margins: the left edge stays in sight
+  ])('moves a panel from %i px, %i px wide, in a %i px window by %i px', (gauche, largeur, fenetre, decalage) => {
+    expect(decalageDansFenetre(gauche, largeur, fenetre)).toBe(decalage);
   });
 
   it('starts weeks on Monday', () => {

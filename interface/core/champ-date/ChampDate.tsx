@@ -17,6 +17,8 @@ interface Proprietes {
   erreurSauvegarde?: string;
   /** Changes at every save attempt: the field's own check gives way to the new message. */
   tentative?: number;
+  /** A remark that does not stop the save (a period that ends before it starts), shown under the error. */
+  avertissement?: string;
   devise?: string;
   horloge?: () => Date;
 }
@@ -25,12 +27,13 @@ interface Proprietes {
  * The error shown is the field's own (typing, leaving, calendar) once it has checked itself since the
  * last save attempt, else the save attempt's message.
  */
-export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tentative = 0, devise, horloge = () => new Date() }: Proprietes) {
+export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tentative = 0, avertissement, devise, horloge = () => new Date() }: Proprietes) {
   const cle = champ.cle;
   const obligatoire = champ.obligatoire === true;
   const { label } = libelleChamp(champ, devise);
   const id = useId();
   const idErreur = `${id}-erreur`;
+  const idAvertissement = `${id}-avertissement`;
   const racine = useRef<HTMLDivElement>(null);
   const saisie = useRef<HTMLInputElement>(null);
   const selecteur = useRef<HTMLInputElement>(null);
@@ -62,6 +65,7 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
   }, [ouvert]);
 
   const erreur = erreurPropre !== undefined ? erreurPropre : erreurSauvegarde || null;
+  const decrit = [erreur ? idErreur : '', avertissement ? idAvertissement : ''].filter(Boolean).join(' ') || undefined;
 
   const choisir = (date: string) => {
     surChangement(date);
@@ -114,7 +118,7 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
           data-testid={`champ-${cle}`}
           data-date-fr="1"
           aria-invalid={erreur ? true : undefined}
-          aria-describedby={erreur ? idErreur : undefined}
+          aria-describedby={decrit}
           value={valeur}
           onChange={(evenement) => {
             const masque = masquerDateSaisie(evenement.target.value);
@@ -151,28 +155,37 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
             if (evenement.target.value) choisir(isoVersDateFr(evenement.target.value));
           }}
         />
+        {ouvert && (
+          <CalendrierDate
+            cle={cle}
+            libelle={champ.libelle}
+            mois={mois}
+            valeur={valeur}
+            surMois={setMois}
+            surJour={choisir}
+            surAujourdhui={() => {
+              surChangement(dateDuJour(horloge()));
+              setErreurPropre(null);
+              fermer();
+            }}
+            surSysteme={ouvrirSysteme}
+            surFermer={() => fermer()}
+          />
+        )}
       </div>
-      {ouvert && (
-        <CalendrierDate
-          cle={cle}
-          libelle={champ.libelle}
-          mois={mois}
-          valeur={valeur}
-          surMois={setMois}
-          surJour={choisir}
-          surAujourdhui={() => {
-            surChangement(dateDuJour(horloge()));
-            setErreurPropre(null);
-            fermer();
-          }}
-          surSysteme={ouvrirSysteme}
-          surFermer={() => fermer()}
-        />
-      )}
-      {erreur && (
-        <p className="velmor-error" id={idErreur} data-testid={`erreur-date-${cle}`} role="alert">
-          {erreur}
-        </p>
+      {(erreur || avertissement) && (
+        <div className="velmor-champ-messages">
+          {erreur && (
+            <p className="velmor-error" id={idErreur} data-testid={`erreur-date-${cle}`} role="alert">
+              {erreur}
+            </p>
+          )}
+          {avertissement && (
+            <p className="velmor-avertissement" id={idAvertissement} data-testid={`avertissement-date-${cle}`} role="status">
+              {avertissement}
+            </p>
+          )}
+        </div>
       )}
     </div>
   );

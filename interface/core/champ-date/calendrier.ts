@@ -1,5 +1,5 @@
-// The calendar panel of the date field as data: month names, year bounds, the day grid of a month, and
-// the segment of the typed date under the caret.
+// The calendar panel of the date field as data: month names, year bounds, the day grid of a month, the
+// segment of the typed date under the caret, and where the panel goes so that it stays inside the window.
 
 export const NOMS_MOIS = [
   'Janvier', 'Février', 'Mars', 'Avril', 'Mai', 'Juin',
@@ -52,4 +52,18 @@ export function segmentSousCurseur(position: number): [number, number] {
   if (position <= 2) return [0, 2];
   if (position <= 5) return [3, 5];
   return [6, 10];
+}
+
+/** Space kept between the calendar panel and the window's edges, in pixels. */
+export const MARGE_FENETRE_PX = 8;
+
+/**
+ * How far to move the calendar panel sideways from where its field puts it (`gauche`, in window
+ * coordinates) so that all of its `largeur` lies inside a window `largeurFenetre` wide: negative to the
+ * left, positive to the right, 0 when it already fits. A panel wider than the window keeps its left edge
+ * in sight.
+ */
+export function decalageDansFenetre(gauche: number, largeur: number, largeurFenetre: number, marge = MARGE_FENETRE_PX): number {
+  const plusADroite = largeurFenetre - marge - largeur;
+  return Math.max(marge, Math.min(gauche, plusADroite)) - gauche;
 }

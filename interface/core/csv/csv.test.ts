@@ -1,4 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { appliquerCalculs } from '../catalogue/catalogue';
 import { module1 } from '../catalogue/module1';
 import { module5 } from '../catalogue/module5';
 import type { Fiche } from '../catalogue/types';
@@ -6,8 +7,9 @@ import { sourceLocale, type SourceFiches } from '../source/source';
 import { genererExemples } from '../stockage/exemples';
 import { lireFiches } from '../stockage/lecture';
 import { baseVierge, journalComplet } from '../stockage/baseDeTest';
-import { decouperEnregistrementsCsv } from './enregistrements';
+import { decouperEnregistrementsCsv, rangsCsv } from './enregistrements';
 import { decouperLigneCsv, echapperCsv } from './echappement';
+import { retirerProtection } from './formules';
 import { construireCsv, exporterCsv, nomFichierCsv } from './exportCsv';
 import { importerCsv, lireCsv, lireTexteCsv, MESSAGE_CSV_ILLISIBLE, MESSAGE_CSV_VIDE, TAILLE_LOT_IMPORT } from './importCsv';
 
@@ -26,6 +28,39 @@ describe('cells', () => {
     [undefined, ''],
   ])('escapes %j as %j', (valeur, cellule) => {
     expect(echapperCsv(valeur)).toBe(cellule);
+  });
+
+  it.each([
+    ['=1+1', "'=1+1"],
+    ['@SOMME(A1)', "'@SOMME(A1)"],
+    ['\t=1+1', "'\t=1+1"],
+    ['\r=1+1', '"\'\r=1+1"'],
+    ['+A1', "'+A1"],
+    ['-A1', "'-A1"],
+    ['=SOMME(A1;A2)', '"\'=SOMME(A1;A2)"'],
+    ["'=1+1", "''=1+1"], // an apostrophe typed before a formula keeps its own
+    ['+242 06 123 45 67', '+242 06 123 45 67'],
+    ['-5000', '-5000'],
+    [-5000, '-5000'],
+    ['- tiret', '- tiret'],
+    ['+', '+'],
+    ["'texte", "'texte"],
+    ['a=b', 'a=b'],
+    ['\t', '\t'],
+  ])('writes %j, which a spreadsheet might run, as %j', (valeur, cellule) => {
+    expect(echapperCsv(valeur)).toBe(cellule);
+  });
+
+  it.each([
+    ["'=1+1", '=1+1'],
+    ["''=1+1", "'=1+1"],
+    ["'+A1", '+A1'],
+    ["'-5000", "'-5000"], // never written by the export: the apostrophe is the user's
+    ["'texte", "'texte"],
+    ["'", "'"],
+    ['=1+1', '=1+1'],
+  ])('reads the imported cell %j as %j', (cellule, valeur) => {
+    expect(retirerProtection(cellule)).toBe(valeur);
   });
 
   it.each([
@@ -48,6 +83,16 @@ describe('rows of an imported text', () => {
     const rangs = decouperEnregistrementsCsv(texte);
     expect(rangs).toEqual(['a;b', '1;"première\r\nseconde ""ligne"""', '2;x']);
     expect(decouperLigneCsv(rangs[1], ';')).toEqual(['1', 'première\r\nseconde "ligne"']);
+  });
+
+  it('numbers each row by the line of the file it starts on', () => {
+    const texte = 'a;b\r\n\r\n1;"deux\r\nlignes"\r\n  \n2;"jamais fermé\n3;z';
+    expect(rangsCsv(texte)).toEqual([
+      { texte: 'a;b', ligne: 1 },
+      { texte: '1;"deux\r\nlignes"', ligne: 3 },
+      { texte: '2;"jamais fermé', ligne: 6 },
+      { texte: '3;z', ligne: 7 },
+    ]);
   });
 
   it('cuts an unclosed quote at its own line so that the next rows still come', () => {
@@ -128,7 +173,10 @@ describe('import', () => {
     expect(lireCsv(module1, texte)).toMatchObject({ ok: true, separateur: ',' });
     const source = sourceMemoire();
     const resultat = await importerCsv(module1, texte, source, { horloge });
-    expect(resultat).toEqual({ importees: 2, message: '2 ligne(s) importée(s) depuis le fichier CSV.' });
+    expect(resultat).toMatchObject({
+      importees: 2,
+      message: '2 ligne(s) importée(s) depuis le fichier CSV. Ligne 3 : « Nb mois » illisible (abc), remplacé par 0 ; « Statut » manquant.',
+    });
     const [premiere, seconde] = source.recues;
     expect(premiere).toMatchObject({ numero_contrat: 'C-9', quantite: 3, prix_unitaire: 90000, montant_total: 270000, statut: 'Annulée' });
     expect(premiere).not.toHaveProperty('id');
@@ -144,6 +192,7 @@ describe('import', () => {
     const source = sourceMemoire((fiche) => fiche.numero_contrat === 'B');
     const resultat = await importerCsv(module1, 'numero_contrat\nA\nB\nC', source, { horloge });
     expect(resultat.importees).toBe(2);
+    expect(resultat.message).toBe('2 ligne(s) importée(s) depuis le fichier CSV. Ligne 3 : non importée (refusée).');
     expect(source.recues.map((fiche) => fiche.numero_contrat)).toEqual(['A', 'C']);
   });
 
@@ -152,6 +201,42 @@ describe('import', () => {
     const source = sourceMemoire();
     await importerCsv(module1, `numero_contrat;observations\nC-1;"${long}"`, source, { horloge });
     expect(source.recues[0].observations).toBe(long);
+  });
+
+  it('keeps every row and names, by line of the file, what was kept as written, unreadable or missing', async () => {
+    const texte = [
+      'N° contrat;Date début;Date échéance;Marque / Personnalité;Nb mois',
+      'A-1;01/12/2026;01/01/2027;Kanza;1',
+      '',
+      'A-2;2027-01-05;01/01/2027;"Boutique',
+      'sur deux lignes";2',
+      'A-3;01/12/2026;31/02/2027;;deux',
+      'A-4',
+    ].join('\r\n');
+    const source = sourceMemoire();
+    const resultat = await importerCsv(module1, texte, source, { horloge });
+    expect(resultat.message).toBe(
+      '4 ligne(s) importée(s) depuis le fichier CSV.' +
+        ' Ligne 4 : « Date début » importée telle quelle (2027-01-05, format attendu JJ/MM/AAAA).' +
+        ' Ligne 6 : « Date échéance » importée telle quelle (31/02/2027, date impossible) ; « Nb mois » illisible (deux), remplacé par 0 ;' +
+        ' « Marque / Personnalité » manquant.' +
+        ' Ligne 7 : « Marque / Personnalité », « Nb mois » manquants.',
+    );
+    expect(source.recues.map((fiche) => [fiche.date_debut, fiche.date_renouvellement, fiche.quantite])).toEqual([
+      ['01/12/2026', '01/01/2027', 1],
+      ['2027-01-05', '01/01/2027', 2],
+      ['01/12/2026', '31/02/2027', 0],
+      ['01/12/2026', '01/12/2026', undefined],
+    ]);
+  });
+
+  it('names the first five rows to check and counts the others', async () => {
+    const lignes = Array.from({ length: 8 }, (_, n) => `C-${n};2027-01-0${n + 1}`);
+    const resultat = await importerCsv(module1, ['numero_contrat;date_debut', ...lignes].join('\n'), sourceMemoire(), { horloge });
+    expect(resultat.aVerifier?.map((ligne) => ligne.ligne)).toEqual([2, 3, 4, 5, 6, 7, 8, 9]);
+    expect(resultat.message.startsWith('8 ligne(s) importée(s) depuis le fichier CSV. Ligne 2 : ')).toBe(true);
+    expect(resultat.message.endsWith(' Ligne 6 : « Date début » importée telle quelle (2027-01-05, format attendu JJ/MM/AAAA). … et 3 autre(s) ligne(s) à vérifier.')).toBe(true);
+    expect(resultat.message).not.toContain('Ligne 7');
   });
 });
 
@@ -178,6 +263,20 @@ describe('round trip through the local store', () => {
     expect(copie).toMatchObject({ observations: 'Ligne 1\nLigne 2; avec "guillemets"', montant_total: 150000, version_enregistrement: 1, est_formation: false });
     const creations = (await journalComplet()).filter((entree) => entree.action === 'CREATION');
     expect(creations.map((entree) => entree.cible).sort()).toEqual(copies.map((fiche) => `${module1.table}:${fiche.id}`).sort());
+  });
+
+  it('gives back the same records, formulas and apostrophes included, after an export and an import', async () => {
+    const hostiles: Fiche[] = [
+      { ...module1.exemples[0], nom_client: '=HYPERLINK("http://exemple.test";"clic")', observations: '@SOMME(1;2)\n-suite' },
+      { ...module1.exemples[1], numero_contrat: '+A1', mode_paiement: "'=déjà protégé", statut: "'texte" },
+      { ...module1.exemples[2], nom_client: '-x', observations: '+242 06 123 45 67', montant_verse: -5000 },
+    ];
+    const originales = [...module1.exemples, ...hostiles].map((fiche) => appliquerCalculs(module1, fiche));
+    const source = sourceMemoire();
+    const resultat = await importerCsv(module1, construireCsv(module1, originales), source, { horloge });
+    expect(resultat.message).toBe('6 ligne(s) importée(s) depuis le fichier CSV.');
+    const metier = (fiche: Fiche) => module1.champs.map((champ) => fiche[champ.cle]);
+    expect(source.recues.map(metier)).toEqual(originales.map(metier));
   });
 
   it('stops with its message when the store fails, keeping the rows saved before', async () => {

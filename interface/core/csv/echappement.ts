@@ -1,13 +1,16 @@
 // Cells of the CSV files: quoting a value for export, splitting one line of an imported file.
 
+import { protegerFormule } from './formules';
+
 const A_PROTEGER = /[;"\r\n]/;
 
 /**
- * A value as a CSV cell: its text (empty for missing), between double quotes with every double quote
- * doubled when it holds ";", a double quote, CR or LF; otherwise as it is.
+ * A value as a CSV cell: its text (empty for missing), behind an apostrophe when a spreadsheet would run
+ * it as a formula, then between double quotes with every double quote doubled when it holds ";", a
+ * double quote, CR or LF; otherwise as it is.
  */
 export function echapperCsv(valeur: unknown): string {
-  const texte = valeur === null || valeur === undefined ? '' : String(valeur);
+  const texte = protegerFormule(valeur === null || valeur === undefined ? '' : String(valeur));
   if (!A_PROTEGER.test(texte)) return texte;
   return `"${texte.replace(/"/g, '""')}"`;
 }

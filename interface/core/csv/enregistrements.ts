@@ -18,12 +18,33 @@ function sansRetourFinal(ligne: string): string {
   return ligne.charCodeAt(ligne.length - 1) === RETOUR ? ligne.slice(0, -1) : ligne;
 }
 
-/** The rows of the text, each without its line end (CR LF or LF); rows of spaces only are dropped. */
-export function decouperEnregistrementsCsv(texte: string): string[] {
-  const rangs: string[] = [];
-  const garder = (rang: string) => {
-    const net = sansRetourFinal(rang);
-    if (net.trim() !== '') rangs.push(net);
+/** One row of an imported text and the line of the file it starts on (the first line is 1). */
+export interface RangCsv {
+  texte: string;
+  ligne: number;
+}
+
+/** Counts the line breaks of a text from a position onwards, as the rows move forward. */
+function compteurLignes(texte: string): (position: number) => number {
+  let position = 0;
+  let ligne = 1;
+  return (jusque) => {
+    for (let saut = texte.indexOf('\n', position); saut >= 0 && saut < jusque; saut = texte.indexOf('\n', saut + 1)) ligne += 1;
+    position = Math.max(position, jusque);
+    return ligne;
+  };
+}
+
+/**
+ * The rows of the text, each without its line end (CR LF or LF) and with the line it starts on, so that
+ * the import can name a row as the user sees it in the file; rows of spaces only are dropped.
+ */
+export function rangsCsv(texte: string): RangCsv[] {
+  const rangs: RangCsv[] = [];
+  const ligneDe = compteurLignes(texte);
+  const garder = (debut: number, fin: number) => {
+    const net = sansRetourFinal(texte.slice(debut, fin));
+    if (net.trim() !== '') rangs.push({ texte: net, ligne: ligneDe(debut) });
   };
   let debut = 0;
   while (debut <= texte.length) {
@@ -39,21 +60,26 @@ export function decouperEnregistrementsCsv(texte: string): string[] {
       }
     }
     if (finRang >= 0) {
-      garder(texte.slice(debut, finRang));
+      garder(debut, finRang);
       debut = finRang + 1;
     } else if (!entreGuillemets) {
-      garder(texte.slice(debut));
+      garder(debut, texte.length);
       break;
     } else {
       // The row opened a quote that nothing closes: keep its first line alone.
       const finLigne = texte.indexOf('\n', debut);
       if (finLigne < 0) {
-        garder(texte.slice(debut));
+        garder(debut, texte.length);
         break;
       }
-      garder(texte.slice(debut, finLigne));
+      garder(debut, finLigne);
       debut = finLigne + 1;
     }
   }
   return rangs;
+}
+
+/** The rows' texts alone. */
+export function decouperEnregistrementsCsv(texte: string): string[] {
+  return rangsCsv(texte).map((rang) => rang.texte);
 }

@@ -3,16 +3,15 @@
 
 import type { DefinitionChamp, DefinitionModule, Fiche } from '../catalogue/types';
 import type { ResultatSauvegarde, SourceFiches } from '../source/source';
-import { decouperEnregistrementsCsv } from './enregistrements';
+import { estVide } from '../valeurs/vide';
+import { rangsCsv, type RangCsv } from './enregistrements';
 import { decouperLigneCsv } from './echappement';
+import { retirerProtection } from './formules';
+import { messageImport, nombreCsv, remarquesLigne, type LigneAVerifier } from './rapportImport';
 
 export const MESSAGE_CSV_VIDE = 'Le fichier CSV ne contient aucune donnée à importer.';
 export const MESSAGE_CSV_ILLISIBLE = "Impossible de lire ce fichier CSV. Vérifiez l'encodage UTF-8 et les colonnes.";
 export const MESSAGE_IMPORT_REFUSE = 'Rôle Lecteur : import CSV refusé.';
-
-export function messageImportTermine(importees: number): string {
-  return `${importees} ligne(s) importée(s) depuis le fichier CSV.`;
-}
 
 /**
  * The file's bytes as text. Only UTF-8 is read (a leading byte-order mark is dropped); anything else
@@ -27,12 +26,9 @@ export function lireTexteCsv(octets: Uint8Array): string | null {
   }
 }
 
-const ESPACES = /\s/g;
-
 /** A number cell: white space removed, the first "," read as a decimal point; unreadable or empty is 0. */
 export function lireNombreCsv(cellule: string): number {
-  const nombre = Number(cellule.replace(ESPACES, '').replace(',', '.'));
-  return Number.isFinite(nombre) ? nombre : 0;
+  return nombreCsv(cellule) ?? 0;
 }
 
 /** For each column of the header, the field it fills: by key, else by label, ignoring case; or none. */
@@ -44,10 +40,6 @@ export function correspondanceEntetes(module: DefinitionModule, entetes: readonl
       module.champs.find((champ) => champ.libelle.toLowerCase() === nom)
     );
   });
-}
-
-function estVide(valeur: unknown): boolean {
-  return valeur === null || valeur === undefined || valeur === '';
 }
 
 /**
@@ -77,8 +69,13 @@ export function ficheDepuisLigne(
 }
 
 export type LectureCsv =
-  | { ok: true; separateur: string; colonnes: (DefinitionChamp | undefined)[]; lignes: string[] }
+  | { ok: true; separateur: string; colonnes: (DefinitionChamp | undefined)[]; lignes: RangCsv[] }
   | { ok: false; message: string };
+
+/** The cells of one row, each without the apostrophe the export puts before a would-be formula. */
+export function cellulesCsv(ligne: string, separateur: string): string[] {
+  return decouperLigneCsv(ligne, separateur).map(retirerProtection);
+}
 
 /**
  * The file's rows ready to import: separator, column mapping and the data rows (still unsplit).
@@ -86,10 +83,10 @@ export type LectureCsv =
  * default values.
  */
 export function lireCsv(module: DefinitionModule, texte: string): LectureCsv {
-  const rangs = decouperEnregistrementsCsv(texte.charCodeAt(0) === 0xfeff ? texte.slice(1) : texte);
+  const rangs = rangsCsv(texte.charCodeAt(0) === 0xfeff ? texte.slice(1) : texte);
   if (rangs.length < 2) return { ok: false, message: MESSAGE_CSV_VIDE };
-  const separateur = rangs[0].includes(';') ? ';' : ',';
-  const colonnes = correspondanceEntetes(module, decouperLigneCsv(rangs[0], separateur));
+  const separateur = rangs[0].texte.includes(';') ? ';' : ',';
+  const colonnes = correspondanceEntetes(module, cellulesCsv(rangs[0].texte, separateur));
   if (!colonnes.some((champ) => champ !== undefined)) return { ok: false, message: MESSAGE_CSV_ILLISIBLE };
   return { ok: true, separateur, colonnes, lignes: rangs.slice(1) };
 }
@@ -111,13 +108,16 @@ export interface OptionsImport {
 export interface ResultatImport {
   /** Rows the sink reported as saved. */
   importees: number;
+  /** The count, followed by the first rows to check (see `messageImport`). */
   message: string;
+  /** Once the whole file went through: every row saved with a remark, or not saved, in file order. */
+  aVerifier?: LigneAVerifier[];
 }
 
 /**
  * Saves every data row as a new record through the source, in file order, and gives the message to
- * show. A row the sink refuses is not counted and the import goes on; a failure of the store stops it
- * (rows saved before stay saved).
+ * show: the count of saved rows, then the rows to check (see `rapportImport.ts`). A row the sink refuses
+ * is not counted and the import goes on; a failure of the store stops it (rows saved before stay saved).
  */
 export async function importerCsv(
   module: DefinitionModule,
@@ -131,18 +131,25 @@ export async function importerCsv(
   const total = lecture.lignes.length;
   let importees = 0;
   let faites = 0;
+  const aVerifier: LigneAVerifier[] = [];
   const taille = source.sauvegarderNouvellesFiches ? TAILLE_LOT_IMPORT : 1;
   try {
     while (faites < total) {
-      const lot = lecture.lignes
-        .slice(faites, faites + taille)
-        .map((ligne) => ficheDepuisLigne(module, lecture.colonnes, decouperLigneCsv(ligne, lecture.separateur), horloge()));
+      const rangs = lecture.lignes.slice(faites, faites + taille);
+      const cellules = rangs.map((rang) => cellulesCsv(rang.texte, lecture.separateur));
+      const lot = cellules.map((cellulesRang) => ficheDepuisLigne(module, lecture.colonnes, cellulesRang, horloge()));
       const resultats: ResultatSauvegarde[] = source.sauvegarderNouvellesFiches
         ? await source.sauvegarderNouvellesFiches(module.table, lot)
         : [await source.sauvegarderFiche(module.table, lot[0])];
       if (resultats.some((resultat) => resultat.panne)) {
         return { importees, message: MESSAGE_CSV_ILLISIBLE };
       }
+      resultats.forEach((resultat, position) => {
+        const remarques = resultat.ok
+          ? remarquesLigne(module, lecture.colonnes, cellules[position], lot[position])
+          : [{ type: 'refus' as const, message: resultat.message }];
+        if (remarques.length > 0) aVerifier.push({ ligne: rangs[position].ligne, remarques });
+      });
       importees += resultats.filter((resultat) => resultat.ok).length;
       faites += lot.length;
       options.surProgression?.(faites, total);
@@ -150,5 +157,5 @@ export async function importerCsv(
   } catch {
     return { importees, message: MESSAGE_CSV_ILLISIBLE };
   }
-  return { importees, message: messageImportTermine(importees) };
+  return { importees, message: messageImport(importees, aVerifier), aVerifier };
 }

@@ -2,14 +2,15 @@
 // "Fermer" button. Shown under the tool bar on the list, under the contextual bar in a sub-view.
 
 import type { ProgressionImport } from './useEchangeCsv';
+import type { Annonce } from './useMessage';
 
 interface Proprietes {
   progression: ProgressionImport | null;
-  message: string;
+  annonce: Annonce | null;
   surFermer(): void;
 }
 
-export function BandeauEspace({ progression, message, surFermer }: Proprietes) {
+export function BandeauEspace({ progression, annonce, surFermer }: Proprietes) {
   return (
     <>
       {progression && (
@@ -22,9 +23,9 @@ export function BandeauEspace({ progression, message, surFermer }: Proprietes) {
           <progress max={progression.total || 1} value={progression.faites} />
         </div>
       )}
-      {message !== '' && (
-        <div className="velmor-bandeau" role="status" data-testid="message-info-module">
-          <span>{message}</span>
+      {annonce && annonce.texte !== '' && (
+        <div className={`velmor-bandeau ${annonce.issue}`} role="status" data-testid="message-info-module">
+          <span>{annonce.texte}</span>
           <button type="button" className="velmor-bouton-icone" aria-label="Fermer le message" onClick={surFermer}>
             Fermer
           </button>

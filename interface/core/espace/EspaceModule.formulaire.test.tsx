@@ -114,7 +114,7 @@ describe('form', () => {
     await waitFor(() => expect(message()).toBe('Modifications enregistrées.'));
     const modifiee = (await lireFiches(module1.table)).find((fiche) => fiche.id === 'ex-module1-2')!;
     expect(modifiee).toMatchObject({ nom_client: 'Maître Ludovic', est_exemple: false, version_enregistrement: 2 });
-    expect(compte()).toBe('3 éléments');
+    expect(compte()).toBe('3 éléments · dont 2 exemples'); // the edited example is a real record now
     expect(localStorage.getItem('velmor-draft-module1-op')).toBeNull(); // edits never write the draft
   });
 });

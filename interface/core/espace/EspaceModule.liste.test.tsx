@@ -30,8 +30,9 @@ describe('list', () => {
     await enregistrerFiche(module1.table, { numero_contrat: 'CON-9', nom_client: 'Maison Éclat', quantite: 2, prix_unitaire: 10000, montant_total: 20000, statut: 'Acompte reçu' }, 'mireille');
     cleanup();
     monter();
-    await screen.findByText('4 éléments');
+    await screen.findByText('4 éléments · dont 3 exemples');
     expect(indicateurs()[3]).toBe('Total contrats & forfaits1'); // examples left out once a real record exists
+    expect(screen.getByText('Indicateurs calculés hors exemples (3 exemples listés).')).toBeTruthy();
 
     await userEvent.type(screen.getByRole('searchbox', { name: `Rechercher dans ${module1.nom}` }), 'eclat');
     expect(premieresCellules()).toEqual(['CON-9']);
@@ -41,7 +42,7 @@ describe('list', () => {
     await userEvent.type(screen.getByTestId('recherche-module1'), 'introuvable');
     expect(screen.getByText('Aucun résultat ne correspond à votre recherche ou à vos filtres.')).toBeTruthy();
     await userEvent.click(screen.getByRole('button', { name: 'Effacer les filtres' }));
-    expect(compte()).toBe('4 éléments');
+    expect(compte()).toBe('4 éléments · dont 3 exemples');
   });
 
   it('sorts by a header click and remembers search, filter and sort when the module is entered again', async () => {
@@ -82,6 +83,27 @@ describe('list', () => {
     expect(screen.queryByRole('button', { name: /^Supprimer \(/ })).toBeNull();
   });
 
+  it('lays the columns out from what they hold, offers cut free text in full and keeps the sort marker whole', async () => {
+    await genererExemples('mireille');
+    monter();
+    await screen.findByText('3 éléments (exemples)');
+    const table = screen.getByTestId('liste-module1');
+    const natures = [...table.querySelectorAll('th[data-nature]')].map((entete) => (entete as HTMLElement).dataset.nature);
+    expect(natures).toEqual(['code', 'date', 'texte', 'texte', 'montant', 'montant']);
+    // Codes, dates and amounts have a width of their own; long free text shares what is left.
+    const largeurs = [...table.querySelectorAll('col')].map((colonne) => colonne.style.width !== '');
+    expect(largeurs).toEqual([true, true, true, false, false, true, true, true]);
+    expect(table.style.minWidth).not.toBe('');
+
+    const ligne = within(table).getByText('SCP-CTR-002').closest('tr')!;
+    const cellules = [...ligne.querySelectorAll<HTMLElement>('td[data-nature]')];
+    expect(cellules.map((cellule) => cellule.title)).toEqual(['', '', 'Maître Ludovic (Personnalité & Artiste)', 'Pack 4 Réseaux (FB/IG/TT/WA)', '', '']);
+    expect(cellules[0].textContent).toBe('EXEMPLESCP-CTR-002');
+
+    const triee = table.querySelector('th[aria-sort="descending"]')!;
+    expect([triee.querySelector('.velmor-entete-libelle')?.textContent, triee.querySelector('.velmor-entete-marque')?.textContent]).toEqual(['Date début', ' [Z-A]']);
+  });
+
   it('offers a reader no writing control', async () => {
     await genererExemples('mireille');
     const { utilisateur } = monter({ contexte: lecteur });
@@ -101,6 +123,9 @@ describe('list', () => {
     await screen.findByText('3 éléments (exemples)');
     const entetes = within(screen.getByTestId('liste-module1')).getAllByRole('columnheader').map((cellule) => cellule.textContent);
     expect(entetes).toEqual(['Sélection', 'Réf.', 'Date ▼', 'Total contrat', '⋮']);
+    // The sheet shows every value in full: the phone's cells carry no tooltip.
+    expect(screen.getByTestId('liste-module1').querySelectorAll('td[title]')).toHaveLength(0);
+    expect(screen.getByRole('list', { name: 'Indicateurs' }).className).toContain('velmor-indicateurs-bande');
     expect(screen.getByTestId('ligne-totaux-module1').textContent).toBe('Total (3)460 000 FCFA');
     await utilisateur.click(screen.getByTestId('btn-outils-mobile'));
     expect(screen.getByTestId('btn-outils-mobile').textContent).toBe('Outils ▴');

@@ -2,11 +2,16 @@
 // search, status filter, sort, selection and KPI cards, and opens the record sheet and the record form
 // as sub-views. Saves and deletions go through the source (the local store by default).
 //
-// The screen only wires its parts together: each hook below owns one concern (loading, what is listed,
-// selection, the sheet, the menus, the form, deletion, CSV, documents, the sub-view and the shell's
-// notifications, the back action), and the views draw what they give.
+// The screen only wires its parts together: each hook below owns one concern (the banner's message,
+// loading, what is listed, selection, the sheet, the menus, the form, deletion, CSV, documents, the
+// sub-view and the shell's notifications, the page's scroll, the back action), and the views draw what
+// they give.
+//
+// A message belongs to the action that produced it: every action the user starts here (opening a form
+// or a sheet, saving, asking for a deletion, importing, exporting, WhatsApp) first clears the banner,
+// and its own outcome then fills it.
 
-import { useMemo, useRef, useState } from 'react';
+import { useMemo, useRef } from 'react';
 import { ouvrirWhatsApp } from '../../bridge/ouvrirWhatsApp';
 import { moduleParId } from '../catalogue/catalogue';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
@@ -26,11 +31,13 @@ import { MESSAGES_ESPACE } from './textes';
 import { useActionsDocuments } from './useActionsDocuments';
 import { useTelephone } from './useAffichageListe';
 import { useChargementFiches } from './useChargementFiches';
-import { useEchangeCsv } from './useEchangeCsv';
+import { useDefilementPage } from './useDefilementPage';
+import { useEchangeCsv, type EchangeCsv } from './useEchangeCsv';
 import { useFicheOuverte } from './useFicheOuverte';
 import { useFormulaire } from './useFormulaire';
 import { useListe } from './useListe';
 import { useMenusListe } from './useMenusListe';
+import { useMessage } from './useMessage';
 import { useRetourEspace } from './useRetourEspace';
 import { useSelection } from './useSelection';
 import { useSousVue } from './useSousVue';
@@ -63,21 +70,23 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
   const rappels = useRef(proprietes);
   rappels.current = proprietes;
 
-  const [message, annoncer] = useState('');
+  const message = useMessage();
   const ficheOuverte = useFicheOuverte();
   const menus = useMenusListe();
-  const chargement = useChargementFiches(module.table, source, annoncer, ficheOuverte.suivre);
+  const chargement = useChargementFiches(module.table, source, message.annoncerEchec, ficheOuverte.suivre);
   const liste = useListe(module, chargement.fiches, devise);
   const selection = useSelection(liste.listees);
   const suites: SuitesAction = {
-    annoncer,
+    annoncerReussite: message.annoncerReussite,
+    annoncerEchec: message.annoncerEchec,
     recharger: chargement.charger,
     signalerModification: () => rappels.current.onDonneesModifiees?.(),
   };
 
-  /** The list gives way to a sub-view: its state is kept and its menus close. */
+  /** The list gives way to a sub-view: its state and the page's position are kept, its menus close. */
   const quitterListe = () => {
     liste.retenir();
+    defilement.retenir();
     menus.fermerTout();
   };
   const formulaire = useFormulaire({
@@ -89,6 +98,7 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
     suites,
     // An edit opened from the sheet returns to the list, not to the sheet.
     avantOuverture: () => {
+      message.effacer();
       quitterListe();
       ficheOuverte.fermer();
     },
@@ -97,22 +107,41 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
     selection.retirer(ids);
     ficheOuverte.oublier(ids);
   });
-  const csv = useEchangeCsv(module, source, droits, horloge, suites);
+  const echange = useEchangeCsv(module, source, droits, horloge, suites);
+  const csv: EchangeCsv = {
+    progression: echange.progression,
+    importer: (fichier) => {
+      message.effacer();
+      return echange.importer(fichier);
+    },
+    exporter: (listees) => {
+      message.effacer();
+      return echange.exporter(listees);
+    },
+  };
   const documents = useActionsDocuments();
   const vue = useSousVue(module, formulaire.etat, ficheOuverte.fiche, rappels);
+  const defilement = useDefilementPage(vue);
 
   const ouvrirFiche = (fiche: Fiche) => {
+    message.effacer();
     quitterListe();
     ficheOuverte.ouvrir(fiche);
   };
   const quitterVue = () => (vue === 'formulaire' ? formulaire.quitter() : ficheOuverte.fermer());
+  const enregistrer = () => {
+    message.effacer();
+    void formulaire.enregistrer();
+  };
   const demanderSuppression = (ids: string[], nom: string) => {
+    message.effacer();
     menus.fermerMenuLigne();
     suppression.demander(ids, nom);
   };
   const envoyerWhatsApp = async (fiche: Fiche) => {
+    message.effacer();
     await ouvrirWhatsApp(recapitulatifWhatsApp(module, fiche, nomOrganisme, devise));
-    annoncer(MESSAGES_ESPACE.whatsapp);
+    message.annoncerReussite(MESSAGES_ESPACE.whatsapp);
   };
 
   useRetourEspace({
@@ -123,7 +152,7 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
     sousVue: { ouvert: vue !== 'liste', fermer: quitterVue },
   });
 
-  const bandeau = <BandeauEspace progression={csv.progression} message={message} surFermer={() => annoncer('')} />;
+  const bandeau = <BandeauEspace progression={csv.progression} annonce={message.annonce} surFermer={message.effacer} />;
   const fiche = ficheOuverte.fiche;
   const menuLigne = menus.menuLigne;
 
@@ -172,13 +201,13 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
           enCours={formulaire.enCours}
           horloge={horloge}
           surChangement={formulaire.changer}
-          surEnregistrer={() => void formulaire.enregistrer()}
+          surEnregistrer={enregistrer}
           surAnnuler={quitterVue}
           surEntrainer={!modeFormation && proprietes.onEntrainerFormulaire ? () => proprietes.onEntrainerFormulaire?.(module.id) : undefined}
         />
       )}
       {formulaire.etat?.protection && (
-        <DialogueProtection surContinuer={formulaire.fermerProtection} surAbandonner={formulaire.fermer} surEnregistrer={() => void formulaire.enregistrer()} />
+        <DialogueProtection surContinuer={formulaire.fermerProtection} surAbandonner={formulaire.fermer} surEnregistrer={enregistrer} />
       )}
       {menuLigne && (
         <MenuActionsLigne

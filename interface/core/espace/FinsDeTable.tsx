@@ -67,9 +67,9 @@ export function LigneTotaux({ module, colonnes, listees, devise }: ProprietesTot
   return (
     <tfoot>
       <tr data-testid={`ligne-totaux-${module.id}`}>
-        <td />
+        <td className="velmor-colonne-choix" />
         {totaux.map((texte, position) => (
-          <td key={colonnes[position].cle} className={`velmor-cellule-${colonnes[position].alignement}`}>
+          <td key={colonnes[position].cle} className={`velmor-cellule-${colonnes[position].alignement}`} data-nature={colonnes[position].nature}>
             {texte}
           </td>
         ))}

@@ -6,16 +6,23 @@
 // "Ouvrir" and the edit button. The phone form shows at most three columns under short headers, opens
 // the sheet when a cell is tapped, ends each row with a "⋮" button for the row's action sheet, and adds
 // the totals row.
+//
+// Column widths come from the listed records (largeursColonnes), laid out with a fixed table layout:
+// codes, dates and amounts are never cut, free text shares what is left and carries its full value as
+// a tooltip on the desktop (a phone shows it on the record sheet). When the columns need more than the
+// card, the table scrolls sideways under a selection column that stays in place.
 
 import { useMemo, type RefObject } from 'react';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
-import { ContenuCellule } from './cellules';
+import { ContenuCellule, texteCellule } from './cellules';
 import { colonnesBureau } from './colonnesBureau';
 import { colonnesTelephone } from './colonnesTelephone';
 import type { DroitsEspace } from './contexte';
 import { EnteteTri } from './EnteteTri';
 import { ActionsLigneBureau, BoutonMenuLigne, LigneTotaux } from './FinsDeTable';
+import { COLONNE_ACTIONS, COLONNE_MENU, COLONNES_CHOIX, largeursColonnes, longueurCss } from './largeursColonnes';
 import type { Tri } from './recherche';
+import { BADGES_EXEMPLE } from './textes';
 import { useDefilementInitial, usePlageVisible } from './useAffichageListe';
 import { toutesChoisies } from './useSelection';
 import '../../styles/espace-table.css';
@@ -58,6 +65,8 @@ export function TableFiches(p: ProprietesTable) {
   const colonnes = useMemo(() => (telephone ? colonnesTelephone(module) : colonnesBureau(module)), [module, telephone]);
   const champs = colonnes.map((colonne) => module.champs.find((champ) => champ.cle === colonne.cle));
   const nombreColonnes = colonnes.length + 2;
+  const disposition = telephone ? 'telephone' : 'bureau';
+  const largeurs = useMemo(() => largeursColonnes(module, colonnes, listees, devise, disposition), [module, colonnes, listees, devise, disposition]);
 
   return (
     <div className={telephone ? 'velmor-espace-defilement velmor-espace-defilement-telephone' : 'velmor-espace-defilement'} ref={conteneur}>
@@ -65,7 +74,16 @@ export function TableFiches(p: ProprietesTable) {
         className={telephone ? 'velmor-espace-table velmor-espace-table-telephone' : 'velmor-espace-table'}
         data-testid={`liste-${module.id}`}
         aria-rowcount={listees.length + 1}
+        style={{ minWidth: longueurCss(largeurs.minimum) }}
       >
+        <colgroup>
+          <col style={{ width: longueurCss(COLONNES_CHOIX[telephone ? 'telephone' : 'bureau']) }} />
+          {colonnes.map((colonne, position) => {
+            const largeur = largeurs.colonnes[position];
+            return <col key={colonne.cle} style={largeur.souple ? undefined : { width: longueurCss(largeur) }} />;
+          })}
+          <col style={{ width: longueurCss(telephone ? COLONNE_MENU : COLONNE_ACTIONS) }} />
+        </colgroup>
         <thead>
           <tr aria-rowindex={telephone ? undefined : 1}>
             <th className="velmor-colonne-choix">
@@ -106,10 +124,12 @@ export function TableFiches(p: ProprietesTable) {
                   <td
                     key={colonne.cle}
                     className={telephone ? `velmor-cellule-${colonne.alignement} velmor-cellule-ouvrante` : `velmor-cellule-${colonne.alignement}`}
+                    data-nature={colonne.nature}
+                    title={!telephone && colonne.nature === 'texte' ? texteCellule(champs[position], colonne.cle, fiche, devise) || undefined : undefined}
                     onClick={telephone ? () => p.surOuvrir(fiche) : undefined}
                   >
                     {position === 0 && fiche.est_exemple === true && (
-                      <span className="velmor-badge gris velmor-badge-exemple">{telephone ? 'EX' : 'EXEMPLE'}</span>
+                      <span className="velmor-badge gris velmor-badge-exemple">{BADGES_EXEMPLE[disposition]}</span>
                     )}
                     <ContenuCellule champ={champs[position]} cle={colonne.cle} fiche={fiche} devise={devise} />
                   </td>

@@ -7,10 +7,9 @@ import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { BarreOutils } from './BarreOutils';
 import { CartesIndicateurs } from './CartesIndicateurs';
 import type { DroitsEspace } from './contexte';
-import { seulementExemples } from './indicateurs';
 import { FILTRE_TOUS } from './recherche';
 import { TableFiches } from './TableFiches';
-import { MESSAGES_ESPACE, texteAucunElement, texteNombreElements, texteSelection } from './textes';
+import { MESSAGES_ESPACE, texteAucunElement, texteIndicateursHorsExemples, texteNombreElements, texteSelection } from './textes';
 import type { ActionsDocuments } from './useActionsDocuments';
 import type { EchangeCsv } from './useEchangeCsv';
 import type { Liste } from './useListe';
@@ -90,7 +89,7 @@ export function VueListe(p: Proprietes) {
       <header className="velmor-espace-entete">
         <h2>{module.nom}</h2>
         <p className="velmor-espace-compte">
-          {fiches === null ? '' : texteNombreElements(listees.length, seulementExemples(listees), !droits.peutEcrire)}
+          {fiches === null ? '' : texteNombreElements(listees.length, liste.exemples, !droits.peutEcrire)}
         </p>
       </header>
       <BarreOutils
@@ -106,7 +105,7 @@ export function VueListe(p: Proprietes) {
         surExporter={() => void p.csv.exporter(listees)}
       />
       {p.bandeau}
-      <CartesIndicateurs cartes={liste.cartes} />
+      <CartesIndicateurs cartes={liste.cartes} note={texteIndicateursHorsExemples(listees.length, liste.exemples)} telephone={telephone} />
       <div className="velmor-recherche">
         <input
           type="search"

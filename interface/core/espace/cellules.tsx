@@ -8,6 +8,13 @@ export function texteValeur(valeur: unknown): string {
   return valeur === null || valeur === undefined ? '' : String(valeur);
 }
 
+/** The text a list cell shows: an amount with the currency, anything else as it is (a status too). */
+export function texteCellule(champ: DefinitionChamp | undefined, cle: string, fiche: Fiche, devise: string): string {
+  const valeur = fiche[cle];
+  if (champ && estChampMontant(champ.cle, champ.type)) return formaterMontant(valeur, devise);
+  return texteValeur(valeur);
+}
+
 /** A status badge coloured by its text. */
 export function BadgeStatut({ statut }: { statut: unknown }) {
   const texte = texteValeur(statut);
@@ -17,8 +24,6 @@ export function BadgeStatut({ statut }: { statut: unknown }) {
 
 /** A list cell's content: status badge, amount with the currency, or the text. */
 export function ContenuCellule({ champ, cle, fiche, devise }: { champ: DefinitionChamp | undefined; cle: string; fiche: Fiche; devise: string }) {
-  const valeur = fiche[cle];
-  if (champ?.type === 'statut') return <BadgeStatut statut={valeur} />;
-  if (champ && estChampMontant(champ.cle, champ.type)) return <>{formaterMontant(valeur, devise)}</>;
-  return <>{texteValeur(valeur)}</>;
+  if (champ?.type === 'statut') return <BadgeStatut statut={fiche[cle]} />;
+  return <>{texteCellule(champ, cle, fiche, devise)}</>;
 }

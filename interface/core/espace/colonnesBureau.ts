@@ -2,12 +2,13 @@
 
 import type { DefinitionModule } from '../catalogue/types';
 import { alignementChamp, type ColonneListe } from './colonnesTelephone';
+import { natureColonne } from './natureColonne';
 
 export const COLONNES_BUREAU = 6;
 
 export function colonnesBureau(module: DefinitionModule): ColonneListe[] {
-  return module.colonnes.slice(0, COLONNES_BUREAU).map((cle) => {
+  return module.colonnes.slice(0, COLONNES_BUREAU).map((cle, position) => {
     const champ = module.champs.find((candidat) => candidat.cle === cle);
-    return { cle, entete: champ?.libelle ?? cle, alignement: alignementChamp(champ), estMontant: false };
+    return { cle, entete: champ?.libelle ?? cle, alignement: alignementChamp(champ), nature: natureColonne(champ, position), estMontant: false };
   });
 }

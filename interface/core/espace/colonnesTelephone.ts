@@ -4,6 +4,7 @@ import { champStatut } from '../catalogue/catalogue';
 import type { DefinitionChamp, DefinitionModule, Fiche } from '../catalogue/types';
 import { estChampMontant, formaterMontant } from '../valeurs/montants';
 import { versNombre } from '../valeurs/nombres';
+import { natureColonne, type NatureColonne } from './natureColonne';
 
 export type Alignement = 'gauche' | 'centre' | 'droite';
 
@@ -13,6 +14,8 @@ export interface ColonneListe {
   /** Header text: the field's label on the desktop, its short form on a phone. */
   entete: string;
   alignement: Alignement;
+  /** What the column holds: how wide it is drawn and whether it may be cut short. */
+  nature: NatureColonne;
   /** Summed in the phone's totals row (the desktop list has none). */
   estMontant: boolean;
 }
@@ -74,12 +77,13 @@ export function colonnesTelephone(module: DefinitionModule): ColonneTelephone[] 
   }
   if (s !== undefined && !prises.includes(s)) prises.push(s);
 
-  return prises.map((cle) => {
+  return prises.map((cle, position) => {
     const definition = champ(cle);
     return {
       cle,
       entete: enteteCourt(definition?.libelle ?? cle),
       alignement: alignementChamp(definition),
+      nature: natureColonne(definition, position),
       estMontant: estMontantTelephone(definition),
     };
   });

@@ -31,7 +31,9 @@ export function cartesIndicateurs(module: DefinitionModule, listees: readonly Fi
   });
 }
 
-/** True when the list is not empty and every listed record is an example. */
-export function seulementExemples(listees: readonly Fiche[]): boolean {
-  return listees.length > 0 && listees.every((fiche) => fiche.est_exemple === true);
+/** How many listed records are examples. */
+export function nombreExemples(listees: readonly Fiche[]): number {
+  let nombre = 0;
+  for (const fiche of listees) if (fiche.est_exemple === true) nombre += 1;
+  return nombre;
 }

@@ -19,12 +19,12 @@ export interface ChargementFiches {
 export function useChargementFiches(
   table: string,
   source: SourceFiches,
-  annoncer: (message: string) => void,
+  annoncerEchec: (message: string) => void,
   surLues: (lues: readonly Fiche[]) => void,
 ): ChargementFiches {
   const [fiches, setFiches] = useState<Fiche[] | null>(null);
-  const rappels = useRef({ annoncer, surLues });
-  rappels.current = { annoncer, surLues };
+  const rappels = useRef({ annoncerEchec, surLues });
+  rappels.current = { annoncerEchec, surLues };
   const generation = useRef(0);
 
   const charger = useCallback(async () => {
@@ -37,7 +37,7 @@ export function useChargementFiches(
     } catch {
       if (numero !== generation.current) return;
       setFiches((avant) => avant ?? []);
-      rappels.current.annoncer(MESSAGES_ESPACE.lectureImpossible);
+      rappels.current.annoncerEchec(MESSAGES_ESPACE.lectureImpossible);
     }
   }, [source, table]);
 

@@ -40,12 +40,13 @@ export function useEchangeCsv(
   const exporter = async (listees: readonly Fiche[]) => {
     if (listees.length === 0) return;
     const resultat = await exporterCsv(module, listees, horloge());
-    suites.annoncer(resultat.message);
+    if (resultat.ok) suites.annoncerReussite(resultat.message);
+    else suites.annoncerEchec(resultat.message);
   };
 
   const importer = async (fichier: File) => {
     if (!droits.peutEcrire) {
-      suites.annoncer(MESSAGE_IMPORT_REFUSE);
+      suites.annoncerEchec(MESSAGE_IMPORT_REFUSE);
       return;
     }
     if (progression) return;
@@ -58,13 +59,16 @@ export function useEchangeCsv(
         texte = null;
       }
       if (texte === null) {
-        suites.annoncer(MESSAGE_CSV_ILLISIBLE);
+        suites.annoncerEchec(MESSAGE_CSV_ILLISIBLE);
         return;
       }
       let derniere = 0;
+      // Rows of the file, once it has been read: 0 while it has not been, or could not be.
+      let lignes = 0;
       const resultat = await importerCsv(module, texte, source, {
         horloge,
         surProgression: (faites, total) => {
+          lignes = total;
           const instant = performance.now();
           if (faites === total || instant - derniere >= INTERVALLE_PROGRESSION_MS) {
             derniere = instant;
@@ -76,7 +80,12 @@ export function useEchangeCsv(
         await suites.recharger();
         suites.signalerModification();
       }
-      suites.annoncer(resultat.message);
+      // A success only when every row of the file was saved as it was written: a file not read, rows
+      // refused, values kept as written or a store that failed half-way leave a message that stays until
+      // the user has read it.
+      const aVerifier = (resultat.aVerifier?.length ?? 0) > 0;
+      if (resultat.importees > 0 && resultat.importees === lignes && !aVerifier) suites.annoncerReussite(resultat.message);
+      else suites.annoncerEchec(resultat.message);
     } finally {
       setProgression(null);
     }

@@ -55,7 +55,7 @@ export function useFormulaire({ module, droits, modeFormation, source, horloge, 
 
   const ouvrir = (refus: string, construire: () => EtatFormulaire) => {
     if (!droits.peutEcrire) {
-      suites.annoncer(refus);
+      suites.annoncerEchec(refus);
       return;
     }
     avantOuverture();
@@ -74,14 +74,14 @@ export function useFormulaire({ module, droits, modeFormation, source, horloge, 
       const apres = courant.current ?? avant;
       switch (issue.type) {
         case 'refus':
-          suites.annoncer(issue.message);
+          suites.annoncerEchec(issue.message);
           maj({ ...apres, protection: false });
           break;
         case 'invalide':
           maj({ ...apres, erreurs: issue.erreurs, tentative: apres.tentative + 1, protection: false });
           break;
         case 'echec':
-          suites.annoncer(issue.message);
+          suites.annoncerEchec(issue.message);
           // A conflict hands the record to the conflict dialog: the edit is dropped.
           if (issue.conflit) fermer();
           else maj({ ...apres, protection: false });
@@ -89,7 +89,7 @@ export function useFormulaire({ module, droits, modeFormation, source, horloge, 
         case 'succes':
           // The list comes back already holding the saved record.
           await suites.recharger();
-          suites.annoncer(issue.message);
+          suites.annoncerReussite(issue.message);
           fermer();
           suites.signalerModification();
           break;

@@ -4,12 +4,14 @@
 import { useEffect, useMemo, useRef, useState, type RefObject } from 'react';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { lireEtatListe, memoriserEtatListe } from './etatListe';
-import { cartesIndicateurs, type CarteIndicateur } from './indicateurs';
+import { cartesIndicateurs, nombreExemples, type CarteIndicateur } from './indicateurs';
 import { FILTRE_TOUS, filtrerFiches, preparerListe, trierFiches, triApresClic, type Tri } from './recherche';
 
 export interface Liste {
   /** The records after search and filter, in sort order. */
   listees: Fiche[];
+  /** How many listed records are examples: the count shows them, the indicators leave them out. */
+  exemples: number;
   cartes: CarteIndicateur[];
   recherche: string;
   changerRecherche(texte: string): void;
@@ -44,6 +46,7 @@ export function useListe(module: DefinitionModule, fiches: readonly Fiche[] | nu
   // The indicators add and count: they depend on which records are listed, not on their order, so a
   // sort click does not recompute them.
   const cartes = useMemo(() => cartesIndicateurs(module, listees, devise), [module, fiches, recherche, filtre, devise]);
+  const exemples = useMemo(() => nombreExemples(listees), [fiches, recherche, filtre]);
 
   const memoriser = () => memoriserEtatListe(module.id, { recherche, filtre, tri, defilement: defilement.current });
   useEffect(memoriser, [module.id, recherche, filtre, tri]);
@@ -53,6 +56,7 @@ export function useListe(module: DefinitionModule, fiches: readonly Fiche[] | nu
 
   return {
     listees,
+    exemples,
     cartes,
     recherche,
     changerRecherche,

@@ -39,7 +39,7 @@ export function useSuppression(
     if (!demande || enCours) return;
     if (!droits.peutSupprimer) {
       setDemande(null);
-      suites.annoncer(MESSAGES_ESPACE.suppressionRefusee);
+      suites.annoncerEchec(MESSAGES_ESPACE.suppressionRefusee);
       return;
     }
     setEnCours(true);
@@ -48,13 +48,13 @@ export function useSuppression(
       const resultat = await source.supprimerFiches(table, ids);
       setDemande(null);
       if (!resultat.ok) {
-        suites.annoncer(resultat.message || MESSAGES_ESPACE.suppressionRefuseeHote);
+        suites.annoncerEchec(resultat.message || MESSAGES_ESPACE.suppressionRefuseeHote);
         return;
       }
       surSupprimees(ids);
       await suites.recharger();
       suites.signalerModification();
-      suites.annoncer(texteSuppressionFaite(ids.length));
+      suites.annoncerReussite(texteSuppressionFaite(ids.length));
     } finally {
       setEnCours(false);
     }
@@ -65,7 +65,7 @@ export function useSuppression(
     enCours,
     demander: (ids, nom) => {
       if (!droits.peutSupprimer) {
-        suites.annoncer(MESSAGES_ESPACE.suppressionRefusee);
+        suites.annoncerEchec(MESSAGES_ESPACE.suppressionRefusee);
         return;
       }
       setDemande({ ids, nom });

@@ -1,12 +1,15 @@
-// The generated record form: one input per field, laid out in packed rows, computed fields live.
+// The generated record form: one input per field, laid out in packed rows (widened where the grid is too
+// narrow for a field, see ajustementColonnes.ts), computed fields live, period warnings under their field.
 
-import { useMemo, type CSSProperties } from 'react';
+import { useMemo, useRef, type CSSProperties } from 'react';
 import { NUMERO_SUPPORT } from '../../bridge/parametres';
 import { ChampDate } from '../champ-date/ChampDate';
 import type { DefinitionModule } from '../catalogue/types';
 import { ChampSaisie } from './ChampSaisie';
 import { dispositionFormulaire, placementTelephone } from './disposition';
 import type { EtatFormulaire } from './etatFormulaire';
+import { avertissementsPeriodes } from './periodes';
+import { useColonnesAjustees } from './useColonnesAjustees';
 import { valeursAffichees } from './valeurs';
 import '../../styles/espace-formulaire.css';
 
@@ -30,6 +33,9 @@ export function FormulaireFiche({ module, etat, devise, enCours, surChangement, 
   const disposition = useMemo(() => new Map(dispositionFormulaire(module).map((placement) => [placement.cle, placement])), [module]);
   const telephone = useMemo(() => placementTelephone(module, devise, NUMERO_SUPPORT), [module, devise]);
   const affichees = useMemo(() => valeursAffichees(module, etat.valeurs), [module, etat.valeurs]);
+  const avertissements = useMemo(() => avertissementsPeriodes(module, affichees), [module, affichees]);
+  const grille = useRef<HTMLDivElement>(null);
+  const colonnes = useColonnesAjustees(grille, `${module.id}|${devise}`);
   const nouvelle = etat.idEdition === null;
 
   return (
@@ -49,13 +55,18 @@ export function FormulaireFiche({ module, etat, devise, enCours, surChangement, 
           </button>
         )}
       </div>
-      <div className="velmor-formulaire-grille">
-        {module.champs.map((champ) => {
+      <div className="velmor-formulaire-grille" ref={grille}>
+        {module.champs.map((champ, position) => {
           const placement = disposition.get(champ.cle);
           const pourcentage = placement?.pourcentage ?? (champ.type === 'date' ? POURCENTAGE_DATE_PAR_DEFAUT : 100);
-          const style = { '--velmor-ratio': `${pourcentage}%` } as CSSProperties;
+          const ajustees = colonnes[position];
+          const style = {
+            '--velmor-ratio-colonnes': pourcentage,
+            ...(ajustees ? { '--velmor-colonnes-ajustees': ajustees } : {}),
+          } as CSSProperties;
           const classes = ['velmor-formulaire-case'];
           if (placement?.profil === 'compact') classes.push('velmor-saisie-centree');
+          if (champ.type === 'date') classes.push('velmor-formulaire-case-date');
           return (
             <div
               key={champ.cle}
@@ -73,6 +84,7 @@ export function FormulaireFiche({ module, etat, devise, enCours, surChangement, 
                   surChangement={(valeur) => surChangement(champ.cle, valeur)}
                   erreurSauvegarde={etat.erreurs[champ.cle]}
                   tentative={etat.tentative}
+                  avertissement={avertissements[champ.cle]}
                   devise={devise}
                   horloge={horloge}
                 />

@@ -3,7 +3,7 @@
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { versNombre } from '../valeurs/nombres';
 import { ecrireBrouillon, lireBrouillon } from './brouillon';
-import { valeursEdition, valeursNouvelleFiche, type Valeurs } from './valeurs';
+import { valeursAffichees, valeursEdition, valeursNouvelleFiche, verifierChamp, type Valeurs } from './valeurs';
 
 export interface EtatFormulaire {
   valeurs: Valeurs;
@@ -11,7 +11,7 @@ export interface EtatFormulaire {
   idEdition: string | null;
   /** Version the edit started from (1 when the record has none); null for a new record. */
   versionBase: number | null;
-  /** Messages of the last save attempt, by field key. */
+  /** Messages of the last save attempt, by field key, each kept until its field passes its check. */
   erreurs: Record<string, string>;
   /** Number of save attempts so far: fields drop their own checks when it changes. */
   tentative: number;
@@ -48,7 +48,27 @@ export function formulaireEdition(module: DefinitionModule, fiche: Readonly<Fich
   };
 }
 
-/** One field changed: stored, the form becomes dirty, and a new record's draft is written. */
+/**
+ * The save attempt's messages that still hold for these values: a field that now passes the save's own
+ * check loses its message at once (the user sees the fix taken), one still wrong keeps it until the next
+ * save. Every shown field is checked, computed ones included, since a change may change them too.
+ */
+export function erreursRestantes(module: DefinitionModule, valeurs: Readonly<Valeurs>, erreurs: Readonly<Record<string, string>>): Record<string, string> {
+  const cles = Object.keys(erreurs);
+  if (cles.length === 0) return erreurs;
+  const affichees = valeursAffichees(module, valeurs);
+  const restantes: Record<string, string> = {};
+  for (const cle of cles) {
+    const champ = module.champs.find((candidat) => candidat.cle === cle);
+    if (!champ || verifierChamp(champ, affichees[cle]) !== undefined) restantes[cle] = erreurs[cle];
+  }
+  return restantes;
+}
+
+/**
+ * One field changed: stored, the form becomes dirty, a new record's draft is written, and the save
+ * attempt's messages that the change settled are dropped.
+ */
 export function changerChamp(
   module: DefinitionModule,
   formation: boolean,
@@ -58,5 +78,5 @@ export function changerChamp(
 ): EtatFormulaire {
   const valeurs = { ...etat.valeurs, [cle]: valeur };
   if (etat.idEdition === null) ecrireBrouillon(module.id, formation, valeurs);
-  return { ...etat, valeurs, modifie: true };
+  return { ...etat, valeurs, erreurs: erreursRestantes(module, valeurs, etat.erreurs), modifie: true };
 }

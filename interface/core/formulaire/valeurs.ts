@@ -2,15 +2,12 @@
 // the checks run on save, and the record handed to the sink.
 
 import { appliquerCalculs } from '../catalogue/catalogue';
-import type { DefinitionModule, Fiche } from '../catalogue/types';
+import type { DefinitionChamp, DefinitionModule, Fiche } from '../catalogue/types';
 import { dateDuJour, validerDateFr } from '../valeurs/dates';
 import { versNombre } from '../valeurs/nombres';
+import { estBlanc, estVide } from '../valeurs/vide';
 
 export type Valeurs = Record<string, unknown>;
-
-function estVide(valeur: unknown): boolean {
-  return valeur === null || valeur === undefined || valeur === '';
-}
 
 /** Per field, the first that applies: its `auto` rule, today for a date, the first option, empty text. */
 export function valeursParDefaut(module: DefinitionModule, maintenant: Date): Valeurs {
@@ -49,27 +46,22 @@ export function valeursAffichees(module: DefinitionModule, valeurs: Readonly<Val
   return appliquerCalculs(module, valeurs);
 }
 
-function estBlanc(valeur: unknown): boolean {
-  return estVide(valeur) || (typeof valeur === 'string' && valeur.trim() === '');
+/** The first problem of one field's shown value, or undefined when the value may be saved. */
+export function verifierChamp(champ: DefinitionChamp, valeur: unknown): string | undefined {
+  if (champ.obligatoire && estBlanc(valeur)) return `Le champ « ${champ.libelle} » est obligatoire.`;
+  if (champ.type === 'date') return estBlanc(valeur) ? undefined : validerDateFr(valeur).erreur;
+  if ((champ.type === 'entier' || champ.type === 'montant') && !estVide(valeur) && (versNombre(valeur) ?? 0) < 0) {
+    return `Le champ « ${champ.libelle} » ne peut pas être négatif.`;
+  }
+  return undefined;
 }
 
 /** The first problem of each field, by key; an empty object when the values may be saved. */
 export function validerValeurs(module: DefinitionModule, valeurs: Readonly<Valeurs>): Record<string, string> {
   const erreurs: Record<string, string> = {};
   for (const champ of module.champs) {
-    const valeur = valeurs[champ.cle];
-    if (champ.obligatoire && estBlanc(valeur)) {
-      erreurs[champ.cle] = `Le champ « ${champ.libelle} » est obligatoire.`;
-      continue;
-    }
-    if (champ.type === 'date' && !estBlanc(valeur)) {
-      const verification = validerDateFr(valeur);
-      if (!verification.valide) erreurs[champ.cle] = verification.erreur ?? '';
-      continue;
-    }
-    if ((champ.type === 'entier' || champ.type === 'montant') && !estVide(valeur) && (versNombre(valeur) ?? 0) < 0) {
-      erreurs[champ.cle] = `Le champ « ${champ.libelle} » ne peut pas être négatif.`;
-    }
+    const erreur = verifierChamp(champ, valeurs[champ.cle]);
+    if (erreur !== undefined) erreurs[champ.cle] = erreur;
   }
   return erreurs;
 }

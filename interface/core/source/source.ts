@@ -49,7 +49,7 @@ export interface SourceFiches {
 }
 
 export const MESSAGE_ENREGISTREMENT_ECHOUE = 'Enregistrement non appliqué.';
-export const MESSAGE_SUPPRESSION_ECHOUEE = 'Suppression non appliquée : la base locale a refusé l’opération.';
+export const MESSAGE_SUPPRESSION_ECHOUEE = "Suppression non appliquée : la base locale a refusé l'opération.";
 
 /**
  * The local store, signed with the user's `identifiant`. Normal mode sees non-training records only;
