@@ -5,7 +5,7 @@
 import { spawn, type ChildProcess } from 'node:child_process';
 import { once } from 'node:events';
 import { createServer } from 'node:net';
-import { mkdir } from 'node:fs/promises';
+import { mkdir, readdir, symlink } from 'node:fs/promises';
 import { join } from 'node:path';
 import { setTimeout as attendre } from 'node:timers/promises';
 
@@ -23,7 +23,24 @@ async function arreterProcessus(p: ChildProcess): Promise<void> {
 }
 
 /** The folders of a private user under `racine`, one per variable the host reads. */
-const DOSSIERS_ISOLES = ['maison', 'profil', 'donnees-locales', 'xdg-data', 'xdg-config', 'xdg-cache', 'xdg-runtime'];
+const DOSSIERS_ISOLES = ['maison', 'profil', 'donnees-locales', 'xdg-data', 'xdg-config', 'xdg-config-systeme', 'xdg-cache', 'xdg-runtime'];
+
+/** The machine's shared data folder, whose applications the window must not see. */
+const DONNEES_SYSTEME = '/usr/share';
+
+/**
+ * A stand-in for the machine's shared data folder under `dossier`: every entry of it, linked, except the
+ * application folder. The window keeps the settings schemas, icons and types it needs, and finds no
+ * program for links (a browser installed here would otherwise open a link a scenario clicks and send it
+ * off the machine) other than the ones a scenario registers in its own XDG_DATA_HOME.
+ */
+async function donneesSystemeSansApplications(dossier: string): Promise<string> {
+  await mkdir(dossier, { mode: 0o700 });
+  for (const nom of await readdir(DONNEES_SYSTEME)) {
+    if (nom !== 'applications') await symlink(join(DONNEES_SYSTEME, nom), join(dossier, nom));
+  }
+  return dossier;
+}
 
 /**
  * Creates a private home, Documents and data folders under `racine` and returns the environment that points the
@@ -32,6 +49,8 @@ const DOSSIERS_ISOLES = ['maison', 'profil', 'donnees-locales', 'xdg-data', 'xdg
 export async function environnementIsole(racine: string, affichage: string): Promise<NodeJS.ProcessEnv> {
   for (const d of DOSSIERS_ISOLES) await mkdir(join(racine, d), { recursive: true, mode: 0o700 });
   return {
+    XDG_DATA_DIRS: await donneesSystemeSansApplications(join(racine, 'xdg-systeme')),
+    XDG_CONFIG_DIRS: join(racine, 'xdg-config-systeme'),
     PATH: process.env.PATH,
     LANG: 'C.UTF-8',
     DISPLAY: affichage,
@@ -95,6 +114,23 @@ export async function demarrerPilote(env: NodeJS.ProcessEnv): Promise<Processus 
   throw new Error("WebKitWebDriver ne répond pas");
 }
 
+/** The keys that are not characters, as WebDriver names them. */
+export const TOUCHES = {
+  tab: '\uE004',
+  entree: '\uE007',
+  majuscule: '\uE008',
+  echap: '\uE00C',
+  espace: '\uE00D',
+  pagePrecedente: '\uE00E',
+  pageSuivante: '\uE00F',
+  fin: '\uE010',
+  debut: '\uE011',
+  gauche: '\uE012',
+  haut: '\uE013',
+  droite: '\uE014',
+  bas: '\uE015',
+} as const;
+
 type ReponseWebDriver = { value: unknown };
 
 async function requete(url: string, methode: 'GET' | 'POST' | 'DELETE', corps?: unknown): Promise<unknown> {
@@ -150,6 +186,20 @@ export class SessionFenetre {
       await attendre(100);
     }
     throw new Error(`Condition jamais remplie : ${condition}`);
+  }
+
+  /**
+   * Presses keys as a person does, in whatever has the focus: each entry is one key (a character or a
+   * TOUCHES value), or a list of keys held together ([TOUCHES.majuscule, TOUCHES.tab]: Shift+Tab). Real key events,
+   * through the driver's input actions, not events made up by a script.
+   */
+  async appuyer(...sequence: (string | string[])[]): Promise<void> {
+    const actions = sequence.flatMap((entree) => {
+      const touches = typeof entree === 'string' ? [entree] : entree;
+      return [...touches.map((value) => ({ type: 'keyDown', value })), ...[...touches].reverse().map((value) => ({ type: 'keyUp', value }))];
+    });
+    await requete(`${this.base}/actions`, 'POST', { actions: [{ type: 'key', id: 'clavier', actions }] });
+    await requete(`${this.base}/actions`, 'DELETE');
   }
 
   /** Gives the window this outer size (the page's viewport is what the window leaves it). */

@@ -2,7 +2,7 @@
 // screen's body under its contextual bar, bottom bar, and the unsaved-input dialog. It starts on the home
 // dashboard with an empty history (it is mounted afresh at each unlock).
 
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { catalogueModules, genererExemples } from '../core';
 import { EspaceModule, type ContexteEspace } from '../core/espace';
 import type { ContexteEcran } from '../ui/ecrans';
@@ -12,6 +12,7 @@ import { lireComptes } from '../accounts/identification/compte';
 import { permissionsDuRole, roleEffectif } from '../accounts/identification/roles';
 import type { SessionMaitre } from '../accounts/session/useSessionMaitre';
 import { RAISON_MANUELLE } from '../accounts/session/messages';
+import { paysParCode } from '../accounts/structure/pays';
 import { BarreContextuelle } from './BarreContextuelle';
 import { BarreInferieure } from './BarreInferieure';
 import { BarreLaterale } from './BarreLaterale';
@@ -21,6 +22,7 @@ import { DialogueNavigation } from './DialogueNavigation';
 import { tableEcrans, type CleEcran } from './ecrans';
 import { entreesPermises, type EntreeEcran } from './entrees';
 import { idCourtAppareil } from './idAppareil';
+import { LienEvitement } from './LienEvitement';
 import { MenuTiroir } from './MenuTiroir';
 import { declarationEcran } from './registre';
 import { demanderRetour } from './retour';
@@ -56,6 +58,7 @@ function Cadre({ session, affichage }: Proprietes) {
   const [idAppareil, setIdAppareil] = useState<string | null>(null);
   const [modeFormation, setModeFormation] = useState(false);
   const [barreRepliee, setBarreRepliee] = useState(false);
+  const principal = useRef<HTMLElement>(null);
 
   useEffect(() => {
     let actif = true;
@@ -113,6 +116,7 @@ function Cadre({ session, affichage }: Proprietes) {
     droits: { peutEcrire: permissions.peutEcrire, peutSupprimer: permissions.peutSupprimer },
     devise: structure.devise,
     nomOrganisme: structure.nomOrganisme,
+    indicatifPays: paysParCode(structure.paysCode).indicatif,
     modeFormation,
   };
 
@@ -170,6 +174,7 @@ function Cadre({ session, affichage }: Proprietes) {
 
   return (
     <div className={`velmor-coquille${barreRepliee ? ' barre-repliee' : ''}`} data-ecran={ecran}>
+      <LienEvitement cible={principal} />
       {modeFormation && (
         <div className="velmor-banniere-formation" role="status" data-testid="banniere-formation">
           <span>Mode formation — Données fictives isolées</span>
@@ -198,7 +203,13 @@ function Cadre({ session, affichage }: Proprietes) {
       )}
       <div className="velmor-coquille-corps">
         <BarreLaterale emplacement={emplacement} outils={outils} repliee={barreRepliee} surEcran={vers} surModule={ouvrirModule} />
-        <main className={`velmor-cadre${barreInferieure ? ' avec-barre-inferieure' : ''}`} data-testid={`cadre-${ecran}`}>
+        <main
+          ref={principal}
+          id="contenu-principal"
+          tabIndex={-1}
+          className={`velmor-cadre${barreInferieure ? ' avec-barre-inferieure' : ''}`}
+          data-testid={`cadre-${ecran}`}
+        >
           {definition.afficherBarreContextuelle && (
             <BarreContextuelle
               titre={definition.titreDefaut}

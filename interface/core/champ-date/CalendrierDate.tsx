@@ -1,5 +1,6 @@
-// The calendar panel of a date field: decade jumps, month and year lists, the day grid, and the
-// "Aujourd'hui", "Système" and "Fermer" actions. It only reports choices; the field sets and checks them.
+// The calendar panel of a date field: decade jumps, month and year lists, the day grid (GrilleJours, with
+// its keyboard), and the "Aujourd'hui", "Système" and "Fermer" actions. It only reports choices; the
+// field sets and checks them, and closes the panel (Escape, a press outside, the focus leaving the field).
 //
 // Where the panel goes is the style sheet's choice: on the phone layout a sheet along the bottom of the
 // window, elsewhere a panel under its field. Under its field, a panel opened near the window's right edge
@@ -7,26 +8,20 @@
 // changes size, it is moved sideways just enough to lie inside the window, and the page is scrolled so
 // that it is in view.
 
-import { useEffect, useLayoutEffect, useRef, type RefObject } from 'react';
-import {
-  ANNEE_MAX,
-  ANNEE_MIN,
-  bornerAnnee,
-  dateDuCalendrier,
-  decalageDansFenetre,
-  grilleMois,
-  JOURS_SEMAINE,
-  NOMS_MOIS,
-  type MoisAffiche,
-} from './calendrier';
+import { useLayoutEffect, useRef, type RefObject } from 'react';
+import { ANNEE_MAX, ANNEE_MIN, bornerAnnee, decalageDansFenetre, jourDansMois, NOMS_MOIS, type JourCalendrier } from './calendrier';
+import { GrilleJours } from './GrilleJours';
 
 interface Proprietes {
   cle: string;
   libelle: string;
-  mois: MoisAffiche;
+  /** The keyboard's day; its month is the month shown. */
+  jour: JourCalendrier;
   /** The field's value, to mark its day. */
   valeur: string;
-  surMois(mois: MoisAffiche): void;
+  /** Today as JJ/MM/AAAA. */
+  aujourdhui: string;
+  surJourActif(jour: JourCalendrier): void;
   surJour(date: string): void;
   surAujourdhui(): void;
   surSysteme(): void;
@@ -58,58 +53,32 @@ function useDansLaFenetre(panneau: RefObject<HTMLDivElement | null>): void {
   }, [panneau]);
 }
 
-export function CalendrierDate({ cle, libelle, mois, valeur, surMois, surJour, surAujourdhui, surSysteme, surFermer }: Proprietes) {
-  const premier = useRef<HTMLSelectElement>(null);
+export function CalendrierDate({ cle, libelle, jour, valeur, aujourdhui, surJourActif, surJour, surAujourdhui, surSysteme, surFermer }: Proprietes) {
   const panneau = useRef<HTMLDivElement>(null);
   useDansLaFenetre(panneau);
-  useEffect(() => premier.current?.focus(), []);
+  /** Another month from the lists or the decade buttons: the same day, or that month's last. */
+  const montrer = (annee: number, mois: number) => surJourActif(jourDansMois({ annee: bornerAnnee(annee), mois }, jour.jour));
 
-  const cases = grilleMois(mois);
   return (
-    <div
-      ref={panneau}
-      className="velmor-calendrier"
-      role="dialog"
-      aria-label={`Calendrier ${libelle}`}
-      data-testid={`calendrier-popover-${cle}`}
-      onKeyDown={(evenement) => {
-        if (evenement.key === 'Escape') {
-          // The calendar takes the Escape key: it must not close a dialog or form behind it as well.
-          evenement.stopPropagation();
-          evenement.preventDefault();
-          surFermer();
-        }
-      }}
-    >
+    <div ref={panneau} className="velmor-calendrier" role="dialog" aria-label={`Calendrier ${libelle}`} data-testid={`calendrier-popover-${cle}`}>
       <div className="velmor-calendrier-haut">
         <button
           type="button"
           className="velmor-bouton"
           title="Reculer de 10 ans"
           data-testid={`cal-decennie-moins-${cle}`}
-          onClick={() => surMois({ ...mois, annee: bornerAnnee(mois.annee - 10) })}
+          onClick={() => montrer(jour.annee - 10, jour.mois)}
         >
           -10a
         </button>
-        <select
-          ref={premier}
-          aria-label="Mois"
-          data-testid={`cal-mois-${cle}`}
-          value={mois.mois}
-          onChange={(evenement) => surMois({ ...mois, mois: Number(evenement.target.value) })}
-        >
+        <select aria-label="Mois" data-testid={`cal-mois-${cle}`} value={jour.mois} onChange={(evenement) => montrer(jour.annee, Number(evenement.target.value))}>
           {NOMS_MOIS.map((nom, position) => (
             <option key={nom} value={position + 1}>
               {nom}
             </option>
           ))}
         </select>
-        <select
-          aria-label="Année"
-          data-testid={`cal-annee-${cle}`}
-          value={mois.annee}
-          onChange={(evenement) => surMois({ ...mois, annee: Number(evenement.target.value) })}
-        >
+        <select aria-label="Année" data-testid={`cal-annee-${cle}`} value={jour.annee} onChange={(evenement) => montrer(Number(evenement.target.value), jour.mois)}>
           {ANNEES.map((annee) => (
             <option key={annee} value={annee}>
               {annee}
@@ -121,36 +90,12 @@ export function CalendrierDate({ cle, libelle, mois, valeur, surMois, surJour, s
           className="velmor-bouton"
           title="Avancer de 10 ans"
           data-testid={`cal-decennie-plus-${cle}`}
-          onClick={() => surMois({ ...mois, annee: bornerAnnee(mois.annee + 10) })}
+          onClick={() => montrer(jour.annee + 10, jour.mois)}
         >
           +10a
         </button>
       </div>
-      <div className="velmor-calendrier-grille" role="grid" aria-label={`${NOMS_MOIS[mois.mois - 1]} ${mois.annee}`}>
-        {JOURS_SEMAINE.map((jour) => (
-          <span key={jour} className="velmor-calendrier-jour-semaine" role="columnheader">
-            {jour}
-          </span>
-        ))}
-        {cases.map((jour, position) => {
-          if (jour === null) return <span key={`vide-${position}`} aria-hidden="true" />;
-          const date = dateDuCalendrier(mois, jour);
-          const actif = date === valeur;
-          return (
-            <button
-              key={date}
-              type="button"
-              role="gridcell"
-              className={actif ? 'velmor-calendrier-jour actif' : 'velmor-calendrier-jour'}
-              aria-label={date}
-              aria-selected={actif}
-              onClick={() => surJour(date)}
-            >
-              {jour}
-            </button>
-          );
-        })}
-      </div>
+      <GrilleJours jour={jour} valeur={valeur} aujourdhui={aujourdhui} surJourActif={surJourActif} surJour={surJour} />
       <div className="velmor-calendrier-bas">
         <button type="button" className="velmor-bouton" onClick={surAujourdhui}>
           Aujourd'hui

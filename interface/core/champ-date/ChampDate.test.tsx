@@ -113,6 +113,60 @@ describe('date field', () => {
     expect([ferme, calendrierOuvert(), pile.sommet()]).toEqual([true, false, null]);
   });
 
+  it('is driven by the keyboard alone: opens on the chosen day, moves across months, picks with Enter, closes with Escape', async () => {
+    const utilisateur = userEvent.setup();
+    render(<Temoin initiale="30/11/2026" />);
+    const bouton = screen.getByRole('button', { name: 'Ouvrir le calendrier pour Date début' });
+    bouton.focus();
+    await utilisateur.keyboard('{Enter}');
+    expect(document.activeElement).toBe(screen.getByRole('gridcell', { name: '30/11/2026' }));
+    const arretsTab = () => screen.getAllByRole('gridcell').filter((jour) => jour.tabIndex === 0).map((jour) => jour.getAttribute('aria-label'));
+    expect(arretsTab()).toEqual(['30/11/2026']);
+
+    await utilisateur.keyboard('{ArrowRight}');
+    expect(screen.getByRole('grid').getAttribute('aria-label')).toBe('Décembre 2026');
+    expect(document.activeElement).toBe(screen.getByRole('gridcell', { name: '01/12/2026' }));
+    expect(arretsTab()).toEqual(['01/12/2026']);
+    await utilisateur.keyboard('{ArrowDown}{PageDown}');
+    expect(document.activeElement).toBe(screen.getByRole('gridcell', { name: '08/01/2027' }));
+    await utilisateur.keyboard('{Enter}');
+    expect([saisie().value, calendrierOuvert(), document.activeElement]).toEqual(['08/01/2027', false, bouton]);
+
+    await utilisateur.keyboard(' ');
+    expect(document.activeElement).toBe(screen.getByRole('gridcell', { name: '08/01/2027' }));
+    await utilisateur.keyboard('{Shift>}{PageUp}{/Shift}');
+    expect(document.activeElement).toBe(screen.getByRole('gridcell', { name: '08/01/2026' }));
+    await utilisateur.keyboard('{Escape}');
+    expect([saisie().value, calendrierOuvert(), document.activeElement]).toEqual(['08/01/2027', false, bouton]);
+  });
+
+  it('keeps the lists and decade buttons for the keyboard, and closes when Tab leaves the field', async () => {
+    const utilisateur = userEvent.setup();
+    render(<Temoin initiale="20/11/2026" />);
+    await utilisateur.click(screen.getByTestId('calendrier-date_debut'));
+    for (let i = 0; i < 4; i++) await utilisateur.tab({ shift: true }); // +10a, the year, the month, -10a
+    expect(document.activeElement).toBe(screen.getByTestId('cal-decennie-moins-date_debut'));
+    await utilisateur.tab({ shift: true }); // the calendar button: still in the field
+    expect([document.activeElement, calendrierOuvert()]).toEqual([screen.getByTestId('calendrier-date_debut'), true]);
+    await utilisateur.tab();
+    await utilisateur.tab();
+    await utilisateur.selectOptions(screen.getByTestId('cal-mois-date_debut'), '2');
+    // The month changed from its list keeps the focus there; the grid shows February on the same day.
+    expect(document.activeElement).toBe(screen.getByTestId('cal-mois-date_debut'));
+    expect(screen.getAllByRole('gridcell').filter((jour) => jour.tabIndex === 0).map((jour) => jour.getAttribute('aria-label'))).toEqual(['20/02/2026']);
+    await utilisateur.tab(); // year list
+    await utilisateur.tab(); // +10a
+    await utilisateur.tab(); // the keyboard's day
+    expect(document.activeElement).toBe(screen.getByRole('gridcell', { name: '20/02/2026' }));
+    for (const nom of ["Aujourd'hui", 'Système', 'Fermer']) {
+      await utilisateur.tab();
+      expect(document.activeElement).toBe(screen.getByRole('button', { name: nom }));
+    }
+    await utilisateur.tab();
+    expect([calendrierOuvert(), document.activeElement]).toEqual([false, screen.getByText('ailleurs')]);
+    expect(saisie().value).toBe('20/11/2026');
+  });
+
   it('takes the platform picker choice', () => {
     render(<Temoin />);
     fireEvent.change(screen.getByTestId('datepicker-date_debut'), { target: { value: '2027-01-05' } });

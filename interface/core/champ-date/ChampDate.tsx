@@ -1,12 +1,16 @@
 // The masked JJ/MM/AAAA date input with its calendar panel and the platform's own date picker.
+//
+// The panel closes on Escape pressed anywhere in the field (the key goes no further: a form or dialog
+// behind keeps it), on a press outside the field, on the back action, and when the focus leaves the field
+// (Tab past the panel's last button): a panel left open would cover the next fields.
 
-import { useEffect, useId, useRef, useState, type PointerEvent } from 'react';
+import { useEffect, useId, useRef, useState, type FocusEvent, type KeyboardEvent, type PointerEvent } from 'react';
 import { useRetour } from '../../ui/retour';
 import type { DefinitionChamp } from '../catalogue/types';
 import { dateDuJour, isoVersDateFr, MESSAGES_DATE, masquerDateSaisie, validerDateFr, validerDateSaisie } from '../valeurs/dates';
 import { libelleChamp } from '../valeurs/libelles';
 import { CalendrierDate } from './CalendrierDate';
-import { DELAI_DOUBLE_TAPE_MS, moisInitial, segmentSousCurseur, type MoisAffiche } from './calendrier';
+import { DELAI_DOUBLE_TAPE_MS, jourInitial, segmentSousCurseur, type JourCalendrier } from './calendrier';
 import '../../styles/espace-formulaire.css';
 
 interface Proprietes {
@@ -41,13 +45,14 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
   const dernierTape = useRef(-Infinity);
   // undefined: no own check since the last save attempt; null: checked, nothing to report.
   const [erreurPropre, setErreurPropre] = useState<string | null | undefined>(undefined);
-  const [mois, setMois] = useState<MoisAffiche | null>(null);
+  // The calendar's keyboard day while the panel is open; null when closed.
+  const [jourCalendrier, setJourCalendrier] = useState<JourCalendrier | null>(null);
 
   useEffect(() => setErreurPropre(undefined), [tentative]);
 
-  const ouvert = mois !== null;
+  const ouvert = jourCalendrier !== null;
   const fermer = (rendreFocus = true) => {
-    setMois(null);
+    setJourCalendrier(null);
     if (rendreFocus) boutonCalendrier.current?.focus();
   };
 
@@ -58,7 +63,7 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
   useEffect(() => {
     if (!ouvert) return;
     const surPression = (evenement: MouseEvent) => {
-      if (racine.current && !racine.current.contains(evenement.target as Node)) setMois(null);
+      if (racine.current && !racine.current.contains(evenement.target as Node)) setJourCalendrier(null);
     };
     document.addEventListener('mousedown', surPression);
     return () => document.removeEventListener('mousedown', surPression);
@@ -66,6 +71,20 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
 
   const erreur = erreurPropre !== undefined ? erreurPropre : erreurSauvegarde || null;
   const decrit = [erreur ? idErreur : '', avertissement ? idAvertissement : ''].filter(Boolean).join(' ') || undefined;
+
+  const surTouche = (evenement: KeyboardEvent<HTMLDivElement>) => {
+    if (!ouvert || evenement.key !== 'Escape') return;
+    evenement.stopPropagation();
+    evenement.preventDefault();
+    // From the typed text the focus stays where it is; from the panel it goes back to the button that opened it.
+    fermer(evenement.target !== saisie.current);
+  };
+
+  /** The focus went to another control of the page (not merely out of the window: no next control then). */
+  const surSortie = (evenement: FocusEvent<HTMLDivElement>) => {
+    const suivant = evenement.relatedTarget;
+    if (ouvert && suivant instanceof Node && !evenement.currentTarget.contains(suivant)) setJourCalendrier(null);
+  };
 
   const choisir = (date: string) => {
     surChangement(date);
@@ -102,7 +121,7 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
   };
 
   return (
-    <div className="velmor-champ velmor-champ-date" ref={racine}>
+    <div className="velmor-champ velmor-champ-date" ref={racine} onKeyDown={surTouche} onBlur={surSortie}>
       <label className="velmor-libelle" htmlFor={`${id}-saisie`}>
         {obligatoire ? `${label} *` : label}
       </label>
@@ -117,6 +136,7 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
           maxLength={10}
           data-testid={`champ-${cle}`}
           data-date-fr="1"
+          aria-required={obligatoire ? true : undefined}
           aria-invalid={erreur ? true : undefined}
           aria-describedby={decrit}
           value={valeur}
@@ -140,7 +160,7 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
           aria-label={`Ouvrir le calendrier pour ${champ.libelle}`}
           aria-expanded={ouvert}
           data-testid={`calendrier-${cle}`}
-          onClick={() => (ouvert ? fermer() : setMois(moisInitial(valeur, horloge(), validerDateFr(valeur).valide)))}
+          onClick={() => (ouvert ? fermer() : setJourCalendrier(jourInitial(valeur, horloge(), validerDateFr(valeur).valide)))}
         >
           <img className="velmor-icone" src="/icones/calendrier.svg" alt="" width={20} height={20} />
         </button>
@@ -159,9 +179,10 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
           <CalendrierDate
             cle={cle}
             libelle={champ.libelle}
-            mois={mois}
+            jour={jourCalendrier}
             valeur={valeur}
-            surMois={setMois}
+            aujourdhui={dateDuJour(horloge())}
+            surJourActif={setJourCalendrier}
             surJour={choisir}
             surAujourdhui={() => {
               surChangement(dateDuJour(horloge()));

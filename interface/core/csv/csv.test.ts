@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { appliquerCalculs } from '../catalogue/catalogue';
 import { module1 } from '../catalogue/module1';
+import { module3 } from '../catalogue/module3';
 import { module5 } from '../catalogue/module5';
 import type { Fiche } from '../catalogue/types';
 import { sourceLocale, type SourceFiches } from '../source/source';
@@ -175,15 +176,17 @@ describe('import', () => {
     const resultat = await importerCsv(module1, texte, source, { horloge });
     expect(resultat).toMatchObject({
       importees: 2,
-      message: '2 ligne(s) importée(s) depuis le fichier CSV. Ligne 3 : « Nb mois » illisible (abc), remplacé par 0 ; « Statut » manquant.',
+      message:
+        '2 ligne(s) importée(s) depuis le fichier CSV. Ligne 3 : « Nb mois » abc non repris (nombre en chiffres attendu) ;' +
+        ' « Honoraires / mois » 1 234,5 non repris (nombre entier attendu, sans décimales) ; « Statut » manquant.',
     });
     const [premiere, seconde] = source.recues;
     expect(premiere).toMatchObject({ numero_contrat: 'C-9', quantite: 3, prix_unitaire: 90000, montant_total: 270000, statut: 'Annulée' });
     expect(premiere).not.toHaveProperty('id');
     expect(premiere).toMatchObject({ date_debut: '01/12/2026', reste_a_payer: 270000, est_exemple: false });
-    // A short row: an empty code gets a new one, a non-numeric count is 0, decimals stay.
+    // A short row: an empty code gets a new one; a count in letters and an amount with decimals are not taken.
     expect(seconde.numero_contrat).toMatch(/^CON-2026-\d{4}$/);
-    expect(seconde).toMatchObject({ quantite: 0, prix_unitaire: 1234.5, montant_total: 0 });
+    expect(seconde).toMatchObject({ quantite: '', prix_unitaire: '', montant_total: 0 });
     expect(seconde).not.toHaveProperty('nom_client');
     expect(seconde).not.toHaveProperty('statut');
   });
@@ -218,14 +221,14 @@ describe('import', () => {
     expect(resultat.message).toBe(
       '4 ligne(s) importée(s) depuis le fichier CSV.' +
         ' Ligne 4 : « Date début » importée telle quelle (2027-01-05, format attendu JJ/MM/AAAA).' +
-        ' Ligne 6 : « Date échéance » importée telle quelle (31/02/2027, date impossible) ; « Nb mois » illisible (deux), remplacé par 0 ;' +
+        ' Ligne 6 : « Date échéance » importée telle quelle (31/02/2027, date impossible) ; « Nb mois » deux non repris (nombre en chiffres attendu) ;' +
         ' « Marque / Personnalité » manquant.' +
         ' Ligne 7 : « Marque / Personnalité », « Nb mois » manquants.',
     );
     expect(source.recues.map((fiche) => [fiche.date_debut, fiche.date_renouvellement, fiche.quantite])).toEqual([
       ['01/12/2026', '01/01/2027', 1],
       ['2027-01-05', '01/01/2027', 2],
-      ['01/12/2026', '31/02/2027', 0],
+      ['01/12/2026', '31/02/2027', ''],
       ['01/12/2026', '01/12/2026', undefined],
     ]);
   });
@@ -237,6 +240,42 @@ describe('import', () => {
     expect(resultat.message.startsWith('8 ligne(s) importée(s) depuis le fichier CSV. Ligne 2 : ')).toBe(true);
     expect(resultat.message.endsWith(' Ligne 6 : « Date début » importée telle quelle (2027-01-05, format attendu JJ/MM/AAAA). … et 3 autre(s) ligne(s) à vérifier.')).toBe(true);
     expect(resultat.message).not.toContain('Ligne 7');
+  });
+});
+
+describe('number cells', () => {
+  const DECIMALES = 'nombre entier attendu, sans décimales';
+  const CHIFFRES = 'nombre en chiffres attendu';
+  // Cell as written in the file; value stored (empty: not taken); why it was not taken.
+  const CAS: Array<[string, number | '', string | null]> = [
+    ['1 500,50', '', DECIMALES],
+    ['1500.50', '', DECIMALES],
+    ['0,5', '', DECIMALES],
+    ['1,5', '', DECIMALES],
+    ['1e3', '', CHIFFRES],
+    ['dix', '', CHIFFRES],
+    ['1 500', 1500, null],
+    ['1\u00a0500', 1500, null],
+    ['150.000', 150000, null],
+    ['-5000', -5000, null],
+    ['', 0, null],
+    ['  25 000 ', 25000, null],
+  ];
+
+  it.each(CAS)('stores the amount %j as %j, and says why when it is not taken', async (cellule, stocke, raison) => {
+    const source = sourceMemoire();
+    const resultat = await importerCsv(module5, `N° pièce caisse;Montant\nP-1;${cellule}`, source, { horloge });
+    expect(source.recues[0].montant).toBe(stocke);
+    const remarque = raison === null ? '' : ` Ligne 2 : « Montant » ${cellule.replace(/\s+/g, ' ')} non repris (${raison}).`;
+    expect(resultat.message).toBe(`1 ligne(s) importée(s) depuis le fichier CSV.${remarque}`);
+  });
+
+  it.each(CAS)('stores the duration %j as %j, and never computes a budget from a number not taken', async (cellule, stocke, raison) => {
+    const source = sourceMemoire();
+    const resultat = await importerCsv(module3, `Durée (jours);Budget / jour\n${cellule};8000`, source, { horloge });
+    expect(source.recues[0]).toMatchObject({ quantite: stocke, prix_unitaire: 8000, montant_total: Math.max(0, Number(stocke) * 8000) });
+    const remarque = raison === null ? '' : ` Ligne 2 : « Durée (jours) » ${cellule} non repris (${raison}).`;
+    expect(resultat.message).toBe(`1 ligne(s) importée(s) depuis le fichier CSV.${remarque}`);
   });
 });
 

@@ -3,11 +3,12 @@
 
 import type { DefinitionChamp, DefinitionModule, Fiche } from '../catalogue/types';
 import type { ResultatSauvegarde, SourceFiches } from '../source/source';
+import { lireNombreSaisie } from '../valeurs/nombres';
 import { estVide } from '../valeurs/vide';
 import { rangsCsv, type RangCsv } from './enregistrements';
 import { decouperLigneCsv } from './echappement';
 import { retirerProtection } from './formules';
-import { messageImport, nombreCsv, remarquesLigne, type LigneAVerifier } from './rapportImport';
+import { messageImport, remarquesLigne, type LigneAVerifier } from './rapportImport';
 
 export const MESSAGE_CSV_VIDE = 'Le fichier CSV ne contient aucune donnée à importer.';
 export const MESSAGE_CSV_ILLISIBLE = "Impossible de lire ce fichier CSV. Vérifiez l'encodage UTF-8 et les colonnes.";
@@ -26,9 +27,16 @@ export function lireTexteCsv(octets: Uint8Array): string | null {
   }
 }
 
-/** A number cell: white space removed, the first "," read as a decimal point; unreadable or empty is 0. */
-export function lireNombreCsv(cellule: string): number {
-  return nombreCsv(cellule) ?? 0;
+/**
+ * A number cell, read as a typed number is: an empty cell is 0; a cell that is not a whole number
+ * ("1 500,50", "abc") leaves the field empty rather than holding another number, and the final message
+ * names it. No record needs a number there: computed fields and totals count an empty field as 0, and
+ * the form asks for the value when the record is next opened.
+ */
+export function lireNombreCsv(cellule: string): number | '' {
+  const lecture = lireNombreSaisie(cellule);
+  if (lecture.etat === 'nombre') return lecture.nombre;
+  return lecture.etat === 'vide' ? 0 : '';
 }
 
 /** For each column of the header, the field it fills: by key, else by label, ignoring case; or none. */

@@ -1,18 +1,20 @@
 // What the import tells the user about the rows it saved. The import never refuses a row for its values
-// (a date in another format is kept as written, an unreadable number becomes 0, a required field may be
-// left empty), so that nothing in the file is lost; instead the final message names, row by row, what
-// was kept as is, what could not be read and what is missing, and the user fixes those records in the
-// form. A row is named by its line in the file (the header being line 1), as a spreadsheet shows it.
+// (a date in another format is kept as written, a number that is not a whole number leaves its field
+// empty, a required field may be left empty), so that nothing in the file is lost; instead the final
+// message names, row by row, what was kept as is, what was not taken (quoting the file) and what is
+// missing, and the user fixes those records in the form. A row is named by its line in the file (the
+// header being line 1), as a spreadsheet shows it.
 
 import type { DefinitionChamp, DefinitionModule, Fiche } from '../catalogue/types';
 import { MESSAGES_DATE, validerDateFr } from '../valeurs/dates';
+import { CHIFFRES_MAX, lireNombreSaisie, type RefusNombre } from '../valeurs/nombres';
 import { estBlanc } from '../valeurs/vide';
 
 export type RemarqueImport =
   /** A date cell that is not a JJ/MM/AAAA date, stored as written. */
   | { type: 'date'; libelle: string; valeur: string; raison: string }
-  /** A number cell that does not read as a number, stored as 0. */
-  | { type: 'nombre'; libelle: string; valeur: string }
+  /** A number cell that is not a whole number: its field is left empty. */
+  | { type: 'nombre'; libelle: string; valeur: string; motif: RefusNombre }
   /** A required field whose column is in the file but that the row leaves empty. */
   | { type: 'manquant'; libelle: string }
   /** The row was not saved (a collaborator's host may refuse a record). */
@@ -33,17 +35,19 @@ export function messageImportTermine(importees: number): string {
   return `${importees} ligne(s) importée(s) depuis le fichier CSV.`;
 }
 
-/** A number cell as the import reads it: white space removed, the first "," a decimal point. */
-export function nombreCsv(cellule: string): number | null {
-  const nombre = Number(cellule.replace(/\s/g, '').replace(',', '.'));
-  return Number.isFinite(nombre) ? nombre : null;
-}
+/** Why a number cell was not taken, as the final message says it. */
+const RAISONS_NOMBRE: Record<RefusNombre, string> = {
+  decimales: 'nombre entier attendu, sans décimales',
+  illisible: 'nombre en chiffres attendu',
+  trop_long: `${CHIFFRES_MAX} chiffres au plus`,
+};
 
 /**
- * The remarks on one saved row: its non-empty date and number cells that the import kept as written or
- * replaced, then the required fields whose column is in the file and that the saved record leaves blank
- * (fields with an automatic value, computed fields and numbers are never blank once imported). A required
- * field whose column the file does not have at all is the file's choice, not a fault of a row.
+ * The remarks on one saved row: its non-empty date cells that the import kept as written and number
+ * cells that it did not take, then the required fields whose column is in the file and that the saved
+ * record leaves blank (fields with an automatic value and computed fields are never blank once imported;
+ * a number not taken is named once, by its own remark). A required field whose column the file does not
+ * have at all is the file's choice, not a fault of a row.
  */
 export function remarquesLigne(
   module: DefinitionModule,
@@ -52,6 +56,7 @@ export function remarquesLigne(
   fiche: Readonly<Fiche>,
 ): RemarqueImport[] {
   const remarques: RemarqueImport[] = [];
+  const nonRepris = new Set<string>();
   const nombre = Math.min(colonnes.length, cellules.length);
   for (let position = 0; position < nombre; position++) {
     const champ = colonnes[position];
@@ -63,13 +68,17 @@ export function remarquesLigne(
         const raison = erreur === MESSAGES_DATE.format ? 'format attendu JJ/MM/AAAA' : 'date impossible';
         remarques.push({ type: 'date', libelle: champ.libelle, valeur: cellule, raison });
       }
-    } else if ((champ.type === 'entier' || champ.type === 'montant') && nombreCsv(cellule) === null) {
-      remarques.push({ type: 'nombre', libelle: champ.libelle, valeur: cellule });
+    } else if (champ.type === 'entier' || champ.type === 'montant') {
+      const lecture = lireNombreSaisie(cellule);
+      if (lecture.etat === 'refuse') {
+        remarques.push({ type: 'nombre', libelle: champ.libelle, valeur: cellule, motif: lecture.motif });
+        nonRepris.add(champ.cle);
+      }
     }
   }
   const presents = new Set(colonnes.map((champ) => champ?.cle));
   for (const champ of module.champs) {
-    if (champ.obligatoire && presents.has(champ.cle) && estBlanc(fiche[champ.cle])) {
+    if (champ.obligatoire && presents.has(champ.cle) && estBlanc(fiche[champ.cle]) && !nonRepris.has(champ.cle)) {
       remarques.push({ type: 'manquant', libelle: champ.libelle });
     }
   }
@@ -81,7 +90,10 @@ function citer(valeur: string): string {
   return uneLigne.length > LONGUEUR_MAX_VALEUR ? `${uneLigne.slice(0, LONGUEUR_MAX_VALEUR - 1)}…` : uneLigne;
 }
 
-/** "« Date début » importée telle quelle (2027-01-05, format attendu JJ/MM/AAAA) ; « Nom client » manquant". */
+/**
+ * "« Date début » importée telle quelle (2027-01-05, format attendu JJ/MM/AAAA) ; « Montant » 1 500,50 non
+ * repris (nombre entier attendu, sans décimales) ; « Nom client » manquant".
+ */
 function phraseLigne(remarques: readonly RemarqueImport[]): string {
   const parties: string[] = [];
   const manquants: string[] = [];
@@ -91,7 +103,7 @@ function phraseLigne(remarques: readonly RemarqueImport[]): string {
         parties.push(`« ${remarque.libelle} » importée telle quelle (${citer(remarque.valeur)}, ${remarque.raison})`);
         break;
       case 'nombre':
-        parties.push(`« ${remarque.libelle} » illisible (${citer(remarque.valeur)}), remplacé par 0`);
+        parties.push(`« ${remarque.libelle} » ${citer(remarque.valeur)} non repris (${RAISONS_NOMBRE[remarque.motif]})`);
         break;
       case 'manquant':
         manquants.push(`« ${remarque.libelle} »`);

@@ -111,7 +111,7 @@ describe('list', () => {
     expect(screen.queryByTestId('ajouter-module1')).toBeNull();
     expect(screen.queryByTestId('csv-import-module1')).toBeNull();
     expect(screen.queryByTestId('modifier-ligne-module1')).toBeNull();
-    await utilisateur.click(screen.getAllByRole('button', { name: 'Ouvrir' })[0]);
+    await utilisateur.click(screen.getAllByRole('button', { name: /^Ouvrir / })[0]);
     expect(screen.getByTestId('fiche-module1')).toBeTruthy();
     expect(screen.queryByTestId('supprimer-fiche-module1')).toBeNull();
     expect(screen.queryByTestId('modifier-fiche-module1')).toBeNull();
@@ -143,7 +143,7 @@ describe('record sheet', () => {
     const ouvrir = vi.spyOn(window, 'open').mockImplementation(() => null);
     await enregistrerFiche(module1.table, { numero_contrat: 'CON-7', nom_client: 'Kanza', quantite: 1, prix_unitaire: 5000, montant_total: 5000, statut: 'En pause' }, 'mireille');
     const { utilisateur, onVueChange, retour } = monter();
-    await utilisateur.click(await screen.findByRole('button', { name: 'Ouvrir' }));
+    await utilisateur.click(await screen.findByRole('button', { name: 'Ouvrir CON-7' }));
     expect(onVueChange).toHaveBeenLastCalledWith('fiche', 'Fiche — Contrat CM');
     const fiche = screen.getByTestId('fiche-module1');
     expect(within(fiche).getByText('Version 1')).toBeTruthy();

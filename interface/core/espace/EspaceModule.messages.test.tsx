@@ -48,7 +48,7 @@ describe('banner message', () => {
 
     await utilisateur.type(screen.getByTestId('recherche-module1'), 'scp');
     expect(message()).toBe("Suppression refusée par l'appareil maître.");
-    await utilisateur.click(screen.getAllByRole('button', { name: 'Ouvrir' })[0]);
+    await utilisateur.click(screen.getAllByRole('button', { name: /^Ouvrir / })[0]);
     expect(screen.getByTestId('fiche-module1')).toBeTruthy();
     expect(message()).toBeNull();
   });

@@ -52,7 +52,7 @@ describe('back inside the workspace', () => {
   it('closes a deletion dialog over the sheet, then the sheet', async () => {
     const { utilisateur, retour, onVueChange } = monter();
     await screen.findByText('3 éléments (exemples)');
-    await utilisateur.click(screen.getAllByRole('button', { name: 'Ouvrir' })[0]);
+    await utilisateur.click(screen.getAllByRole('button', { name: /^Ouvrir / })[0]);
     await utilisateur.click(screen.getByTestId('supprimer-fiche-module1'));
 
     expect(await retour()).toBe(true);

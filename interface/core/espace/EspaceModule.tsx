@@ -3,7 +3,7 @@
 // as sub-views. Saves and deletions go through the source (the local store by default).
 //
 // The screen only wires its parts together: each hook below owns one concern (the banner's message,
-// loading, what is listed, selection, the sheet, the menus, the form, deletion, CSV, documents, the
+// loading, what is listed, selection, the sheet, the menus, the form, deletion, CSV, WhatsApp, documents, the
 // sub-view and the shell's notifications, the page's scroll, the back action), and the views draw what
 // they give.
 //
@@ -12,7 +12,6 @@
 // and its own outcome then fills it.
 
 import { useMemo, useRef } from 'react';
-import { ouvrirWhatsApp } from '../../bridge/ouvrirWhatsApp';
 import { moduleParId } from '../catalogue/catalogue';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { DialogueProtection } from '../formulaire/DialogueProtection';
@@ -25,14 +24,15 @@ import type { ProprietesEspace } from './contexte';
 import { DialogueSuppression } from './DialogueSuppression';
 import { FicheDetail } from './FicheDetail';
 import { MenuActionsLigne } from './MenuActionsLigne';
-import { recapitulatifWhatsApp } from './recapitulatif';
+import { FournisseurCiblesFocus, useRetourFocus, type CibleFocus } from './retourFocus';
+import { RecapitulatifACopier } from './RecapitulatifACopier';
 import type { SuitesAction } from './suitesAction';
-import { MESSAGES_ESPACE } from './textes';
 import { useActionsDocuments } from './useActionsDocuments';
 import { useTelephone } from './useAffichageListe';
 import { useChargementFiches } from './useChargementFiches';
 import { useDefilementPage } from './useDefilementPage';
 import { useEchangeCsv, type EchangeCsv } from './useEchangeCsv';
+import { useEnvoiWhatsApp } from './useEnvoiWhatsApp';
 import { useFicheOuverte } from './useFicheOuverte';
 import { useFormulaire } from './useFormulaire';
 import { useListe } from './useListe';
@@ -62,7 +62,7 @@ export function EspaceModule(proprietes: ProprietesEspace) {
 
 function Espace({ module, ...proprietes }: ProprietesEspace & { module: DefinitionModule }) {
   const { contexte, horloge = horlogeSysteme } = proprietes;
-  const { droits, devise, utilisateur, modeFormation, nomOrganisme } = contexte;
+  const { droits, devise, utilisateur, modeFormation } = contexte;
   const sourceDonnee = proprietes.source;
   const source = useMemo(() => sourceDonnee ?? sourceLocale(utilisateur, modeFormation), [sourceDonnee, utilisateur, modeFormation]);
   const telephone = useTelephone(proprietes.telephone);
@@ -94,6 +94,7 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
     droits,
     modeFormation,
     source,
+    devise,
     horloge,
     suites,
     // An edit opened from the sheet returns to the list, not to the sheet.
@@ -122,12 +123,25 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
   const documents = useActionsDocuments();
   const vue = useSousVue(module, formulaire.etat, ficheOuverte.fiche, rappels);
   const defilement = useDefilementPage(vue);
+  const retourFocus = useRetourFocus(vue);
 
-  const ouvrirFiche = (fiche: Fiche) => {
+  // Each way into a sub-view names the control it starts from: the focus returns there with the list.
+  const ouvrirFiche = (fiche: Fiche, depuis: CibleFocus) => {
+    retourFocus.partir(depuis);
     message.effacer();
     quitterListe();
     ficheOuverte.ouvrir(fiche);
   };
+  const ouvrirNouveau = (depuis: CibleFocus) => {
+    retourFocus.partir(depuis);
+    formulaire.ouvrirNouveau();
+  };
+  const ouvrirEdition = (fiche: Fiche, depuis: CibleFocus) => {
+    retourFocus.partir(depuis);
+    formulaire.ouvrirEdition(fiche);
+  };
+  /** A phone row opens through its "⋮" button (or a tap on a cell, which takes no focus). */
+  const depuisLigne = (fiche: Fiche): CibleFocus => (telephone ? `actions:${String(fiche.id)}` : `ouvrir:${String(fiche.id)}`);
   const quitterVue = () => (vue === 'formulaire' ? formulaire.quitter() : ficheOuverte.fermer());
   const enregistrer = () => {
     message.effacer();
@@ -138,10 +152,10 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
     menus.fermerMenuLigne();
     suppression.demander(ids, nom);
   };
+  const whatsApp = useEnvoiWhatsApp(module, contexte, suites, message.annonce);
   const envoyerWhatsApp = async (fiche: Fiche) => {
     message.effacer();
-    await ouvrirWhatsApp(recapitulatifWhatsApp(module, fiche, nomOrganisme, devise));
-    message.annoncerReussite(MESSAGES_ESPACE.whatsapp);
+    await whatsApp.envoyer(fiche);
   };
 
   useRetourEspace({
@@ -152,7 +166,12 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
     sousVue: { ouvert: vue !== 'liste', fermer: quitterVue },
   });
 
-  const bandeau = <BandeauEspace progression={csv.progression} annonce={message.annonce} surFermer={message.effacer} />;
+  const bandeau = (
+    <>
+      <BandeauEspace progression={csv.progression} annonce={message.annonce} surFermer={message.effacer} />
+      {whatsApp.recapitulatifACopier !== null && <RecapitulatifACopier texte={whatsApp.recapitulatifACopier} />}
+    </>
+  );
   const fiche = ficheOuverte.fiche;
   const menuLigne = menus.menuLigne;
 
@@ -161,23 +180,25 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
       {vue !== 'liste' && <BarreVue module={module} vue={vue} edition={formulaire.etat?.idEdition != null} surQuitter={quitterVue} />}
       {vue !== 'liste' && bandeau}
       {vue === 'liste' && (
-        <VueListe
-          module={module}
-          droits={droits}
-          devise={devise}
-          telephone={telephone}
-          fiches={chargement.fiches}
-          liste={liste}
-          selection={selection}
-          menus={menus}
-          csv={csv}
-          documents={documents}
-          bandeau={bandeau}
-          surNouveau={formulaire.ouvrirNouveau}
-          surOuvrir={ouvrirFiche}
-          surModifier={formulaire.ouvrirEdition}
-          surSupprimer={demanderSuppression}
-        />
+        <FournisseurCiblesFocus value={retourFocus}>
+          <VueListe
+            module={module}
+            droits={droits}
+            devise={devise}
+            telephone={telephone}
+            fiches={chargement.fiches}
+            liste={liste}
+            selection={selection}
+            menus={menus}
+            csv={csv}
+            documents={documents}
+            bandeau={bandeau}
+            surNouveau={ouvrirNouveau}
+            surOuvrir={(fiche) => ouvrirFiche(fiche, depuisLigne(fiche))}
+            surModifier={(fiche) => ouvrirEdition(fiche, `modifier:${String(fiche.id)}`)}
+            surSupprimer={demanderSuppression}
+          />
+        </FournisseurCiblesFocus>
       )}
       {vue === 'fiche' && fiche && (
         <FicheDetail
@@ -195,6 +216,7 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
       )}
       {vue === 'formulaire' && formulaire.etat && (
         <FormulaireFiche
+          key={formulaire.ouverture}
           module={module}
           etat={formulaire.etat}
           devise={devise}
@@ -203,6 +225,7 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
           surChangement={formulaire.changer}
           surEnregistrer={enregistrer}
           surAnnuler={quitterVue}
+          surRecommencer={formulaire.recommencer}
           surEntrainer={!modeFormation && proprietes.onEntrainerFormulaire ? () => proprietes.onEntrainerFormulaire?.(module.id) : undefined}
         />
       )}
@@ -216,8 +239,8 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
           droits={droits}
           documents={documents}
           surFermer={menus.fermerMenuLigne}
-          surOuvrir={() => ouvrirFiche(menuLigne)}
-          surModifier={() => formulaire.ouvrirEdition(menuLigne)}
+          surOuvrir={() => ouvrirFiche(menuLigne, `actions:${String(menuLigne.id)}`)}
+          surModifier={() => ouvrirEdition(menuLigne, `actions:${String(menuLigne.id)}`)}
           surSupprimer={() => demanderSuppression([String(menuLigne.id)], libelleFiche(menuLigne))}
         />
       )}

@@ -1,5 +1,7 @@
-// The read-only record sheet.
+// The read-only record sheet. It takes the focus on its heading as it opens (the control that opened it
+// has left the page with the list), so that the keyboard and a screen reader start at the sheet's top.
 
+import { useEffect, useRef } from 'react';
 import { champStatut } from '../catalogue/catalogue';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { libelleChamp } from '../valeurs/libelles';
@@ -37,11 +39,13 @@ export function FicheDetail({ module, fiche, droits, devise, telephone, document
   const premier = texteValeur(fiche[module.colonnes[0]]);
   const reference = premier !== '' ? premier : String(fiche.id ?? '').slice(0, 8);
   const statut = champStatut(module);
+  const titre = useRef<HTMLHeadingElement>(null);
+  useEffect(() => titre.current?.focus(), []);
   return (
     <article className="velmor-fiche velmor-carte" data-testid={`fiche-${module.id}`}>
       <header className="velmor-fiche-entete">
         <div>
-          <h2>{`Fiche ${module.objetCentral} — ${reference}`}</h2>
+          <h2 ref={titre} tabIndex={-1}>{`Fiche ${module.objetCentral} — ${reference}`}</h2>
           <p className="velmor-fiche-version">{`Version ${texteValeur(fiche.version_enregistrement)}`}</p>
           {statut && texteValeur(fiche[statut.cle]) !== '' && <BadgeStatut statut={fiche[statut.cle]} />}
         </div>

@@ -14,7 +14,7 @@
 
 import { useMemo, type RefObject } from 'react';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
-import { ContenuCellule, texteCellule } from './cellules';
+import { ContenuCellule, nomLigne, texteCellule } from './cellules';
 import { colonnesBureau } from './colonnesBureau';
 import { colonnesTelephone } from './colonnesTelephone';
 import type { DroitsEspace } from './contexte';
@@ -61,7 +61,7 @@ export function TableFiches(p: ProprietesTable) {
   const { module, listees, selection, tri, devise, conteneur, variante } = p;
   const telephone = variante.type === 'telephone';
   useDefilementInitial(conteneur, p.defilementInitial);
-  const plage = usePlageVisible(conteneur, listees.length);
+  const plage = usePlageVisible(conteneur, listees.length, p.defilementInitial);
   const colonnes = useMemo(() => (telephone ? colonnesTelephone(module) : colonnesBureau(module)), [module, telephone]);
   const champs = colonnes.map((colonne) => module.champs.find((champ) => champ.cle === colonne.cle));
   const nombreColonnes = colonnes.length + 2;
@@ -135,7 +135,14 @@ export function TableFiches(p: ProprietesTable) {
                   </td>
                 ))}
                 {variante.type === 'bureau' ? (
-                  <ActionsLigneBureau module={module} fiche={fiche} droits={p.droits} surOuvrir={p.surOuvrir} surModifier={variante.surModifier} />
+                  <ActionsLigneBureau
+                    module={module}
+                    fiche={fiche}
+                    nom={nomLigne(fiche, colonnes[0]?.cle)}
+                    droits={p.droits}
+                    surOuvrir={p.surOuvrir}
+                    surModifier={variante.surModifier}
+                  />
                 ) : (
                   <BoutonMenuLigne module={module} fiche={fiche} surActions={variante.surActions} />
                 )}

@@ -8,6 +8,7 @@ import { BarreOutils } from './BarreOutils';
 import { CartesIndicateurs } from './CartesIndicateurs';
 import type { DroitsEspace } from './contexte';
 import { FILTRE_TOUS } from './recherche';
+import { useCibleFocus, type CibleFocus } from './retourFocus';
 import { TableFiches } from './TableFiches';
 import { MESSAGES_ESPACE, texteAucunElement, texteIndicateursHorsExemples, texteNombreElements, texteSelection } from './textes';
 import type { ActionsDocuments } from './useActionsDocuments';
@@ -30,7 +31,8 @@ interface Proprietes {
   documents: ActionsDocuments;
   /** The progress and message banner, drawn under the tool bar. */
   bandeau: ReactNode;
-  surNouveau(): void;
+  /** Opens the empty form, from the "+" button or from the empty list's "Créer le premier élément". */
+  surNouveau(depuis: Extract<CibleFocus, 'ajouter' | 'premier-element'>): void;
   surOuvrir(fiche: Fiche): void;
   surModifier(fiche: Fiche): void;
   surSupprimer(ids: string[], nom: string): void;
@@ -41,6 +43,9 @@ export function VueListe(p: Proprietes) {
   const { listees } = liste;
   const statut = champStatut(module);
   const choisis = selection.ids;
+  const cibleAjouter = useCibleFocus('ajouter');
+  const ciblePremier = useCibleFocus('premier-element');
+  const cibleRecherche = useCibleFocus('recherche');
 
   const corps =
     fiches === null ? (
@@ -51,7 +56,7 @@ export function VueListe(p: Proprietes) {
       <div className="velmor-espace-vide">
         <p>{texteAucunElement(module)}</p>
         {droits.peutEcrire && (
-          <button type="button" className="velmor-bouton velmor-bouton-primaire" onClick={p.surNouveau}>
+          <button type="button" ref={ciblePremier} className="velmor-bouton velmor-bouton-primaire" onClick={() => p.surNouveau('premier-element')}>
             Créer le premier élément
           </button>
         )}
@@ -108,6 +113,7 @@ export function VueListe(p: Proprietes) {
       <CartesIndicateurs cartes={liste.cartes} note={texteIndicateursHorsExemples(listees.length, liste.exemples)} telephone={telephone} />
       <div className="velmor-recherche">
         <input
+          ref={cibleRecherche}
           type="search"
           placeholder="Rechercher…"
           aria-label={`Rechercher dans ${module.nom}`}
@@ -132,12 +138,13 @@ export function VueListe(p: Proprietes) {
         )}
         {droits.peutEcrire && (
           <button
+            ref={cibleAjouter}
             type="button"
             className="velmor-bouton velmor-bouton-primaire velmor-bouton-ajouter"
             aria-label={`Ajouter ${module.objetCentral}`}
             title={`Ajouter ${module.objetCentral}`}
             data-testid={`ajouter-${module.id}`}
-            onClick={p.surNouveau}
+            onClick={() => p.surNouveau('ajouter')}
           >
             +
           </button>

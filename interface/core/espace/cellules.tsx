@@ -1,11 +1,21 @@
 // How one value of a record is shown in the list and on the sheet.
 
 import type { DefinitionChamp, Fiche } from '../catalogue/types';
+import { libelleFiche } from '../valeurs/fiche';
 import { estChampMontant, formaterMontant } from '../valeurs/montants';
 import { classeStatut } from '../valeurs/statuts';
 
 export function texteValeur(valeur: unknown): string {
   return valeur === null || valeur === undefined ? '' : String(valeur);
+}
+
+/**
+ * What names a row's buttons to assistive technology ("Ouvrir CON-2026-0001", "Modifier …"): the value
+ * of the row's first column, else the record's label.
+ */
+export function nomLigne(fiche: Fiche, premiereColonne: string | undefined): string {
+  const premier = premiereColonne === undefined ? '' : texteValeur(fiche[premiereColonne]).trim();
+  return premier !== '' ? premier : libelleFiche(fiche);
 }
 
 /** The text a list cell shows: an amount with the currency, anything else as it is (a status too). */

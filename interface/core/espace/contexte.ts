@@ -18,6 +18,11 @@ export interface ContexteEspace {
   devise: string;
   /** `nomOrganisme` of the organisation profile: title of WhatsApp summaries. */
   nomOrganisme: string;
+  /**
+   * Dialling code of the organisation's country ("+242"): put in front of a record's local number when a
+   * summary is sent to it. Unknown: a summary to a local number lets the user choose the conversation.
+   */
+  indicatifPays?: string;
   /** Training mode: only training records are shown and created. */
   modeFormation: boolean;
 }

@@ -32,9 +32,13 @@ export function useTelephone(force?: boolean): boolean {
   return force ?? telephone;
 }
 
-/** The rows of a list of `nombre` rows to draw, following the scroll and size of its container. */
-export function usePlageVisible(conteneur: RefObject<HTMLElement | null>, nombre: number): PlageLignes {
-  const [vue, setVue] = useState({ haut: 0, hauteur: 0 });
+/**
+ * The rows of a list of `nombre` rows to draw, following the scroll and size of its container. The
+ * first drawing already stands at `defilementInitial`, the position the list is given back: the rows the
+ * user left (and the button that the focus returns to) are there as soon as the list shows.
+ */
+export function usePlageVisible(conteneur: RefObject<HTMLElement | null>, nombre: number, defilementInitial = 0): PlageLignes {
+  const [vue, setVue] = useState({ haut: defilementInitial, hauteur: 0 });
   useEffect(() => {
     const element = conteneur.current;
     if (!element) return;

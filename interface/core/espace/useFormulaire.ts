@@ -8,7 +8,7 @@
 import { useRef, useState } from 'react';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { enregistrerFormulaire } from '../formulaire/enregistrerFormulaire';
-import { changerChamp, formulaireEdition, formulaireNouveau, type EtatFormulaire } from '../formulaire/etatFormulaire';
+import { changerChamp, formulaireEdition, formulaireNouveau, formulaireVide, type EtatFormulaire } from '../formulaire/etatFormulaire';
 import type { SourceFiches } from '../source/source';
 import type { DroitsEspace } from './contexte';
 import type { SuitesAction } from './suitesAction';
@@ -19,6 +19,8 @@ export interface ParametresFormulaire {
   droits: DroitsEspace;
   modeFormation: boolean;
   source: SourceFiches;
+  /** Currency shown after amounts: the save's messages about amounts name it. */
+  devise: string;
   horloge: () => Date;
   suites: SuitesAction;
   /** Called as the form opens: the list or the sheet gives way. */
@@ -30,6 +32,11 @@ export interface CycleFormulaire {
   etat: EtatFormulaire | null;
   /** A save is running. */
   enCours: boolean;
+  /**
+   * Changes at each opening and each fresh start: the form is drawn anew then, its fields' own state
+   * (a date field's check, a calendar left open) dropped and the focus on its first field.
+   */
+  ouverture: number;
   ouvrirNouveau(): void;
   ouvrirEdition(fiche: Fiche): void;
   changer(cle: string, valeur: unknown): void;
@@ -40,12 +47,15 @@ export interface CycleFormulaire {
   fermer(): void;
   /** Closes the unsaved-changes dialog and stays on the form. */
   fermerProtection(): void;
+  /** A new record's form opened over a draft: drops the draft and starts again from the defaults. */
+  recommencer(): void;
 }
 
-export function useFormulaire({ module, droits, modeFormation, source, horloge, suites, avantOuverture }: ParametresFormulaire): CycleFormulaire {
+export function useFormulaire({ module, droits, modeFormation, source, devise, horloge, suites, avantOuverture }: ParametresFormulaire): CycleFormulaire {
   const [etat, setEtat] = useState<EtatFormulaire | null>(null);
   const courant = useRef<EtatFormulaire | null>(null);
   const [enCours, setEnCours] = useState(false);
+  const [ouverture, setOuverture] = useState(0);
   const enregistrementLance = useRef(false);
 
   const maj = (suivant: EtatFormulaire | null) => {
@@ -60,6 +70,7 @@ export function useFormulaire({ module, droits, modeFormation, source, horloge, 
     }
     avantOuverture();
     maj(construire());
+    setOuverture((numero) => numero + 1);
   };
 
   const fermer = () => maj(null);
@@ -70,7 +81,7 @@ export function useFormulaire({ module, droits, modeFormation, source, horloge, 
     enregistrementLance.current = true;
     setEnCours(true);
     try {
-      const issue = await enregistrerFormulaire(module, avant, { peutEcrire: droits.peutEcrire, formation: modeFormation, source });
+      const issue = await enregistrerFormulaire(module, avant, { peutEcrire: droits.peutEcrire, formation: modeFormation, source, devise });
       const apres = courant.current ?? avant;
       switch (issue.type) {
         case 'refus':
@@ -103,6 +114,7 @@ export function useFormulaire({ module, droits, modeFormation, source, horloge, 
   return {
     etat,
     enCours,
+    ouverture,
     ouvrirNouveau: () => ouvrir(MESSAGES_ESPACE.creationRefusee, () => formulaireNouveau(module, modeFormation, horloge())),
     ouvrirEdition: (fiche) => ouvrir(MESSAGES_ESPACE.modificationRefusee, () => formulaireEdition(module, fiche)),
     changer: (cle, valeur) => {
@@ -116,6 +128,11 @@ export function useFormulaire({ module, droits, modeFormation, source, horloge, 
     fermer,
     fermerProtection: () => {
       if (courant.current?.protection) maj({ ...courant.current, protection: false });
+    },
+    recommencer: () => {
+      if (courant.current?.idEdition !== null || enregistrementLance.current) return;
+      maj(formulaireVide(module, modeFormation, horloge()));
+      setOuverture((numero) => numero + 1);
     },
   };
 }

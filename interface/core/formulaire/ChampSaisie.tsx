@@ -1,11 +1,14 @@
 // One input of the generated form, chosen by the field's type (the date field has its own component).
+//
+// The input is named by its label alone ("Profil *"): the "?" mark that carries the hint sits beside the
+// label, not in it, and is hidden from assistive technology, which reads the hint as the description.
 
-import { useId, useState } from 'react';
+import { useId } from 'react';
 import { NUMERO_SUPPORT } from '../../bridge/parametres';
 import type { DefinitionChamp } from '../catalogue/types';
 import { formaterMontant } from '../valeurs/montants';
-import { formaterNombreSaisie, lireNombreSaisie } from '../valeurs/nombres';
 import { libelleChamp } from '../valeurs/libelles';
+import { SaisieNombre } from './SaisieNombre';
 
 interface Proprietes {
   champ: DefinitionChamp;
@@ -32,18 +35,21 @@ export function ChampSaisie({ champ, valeur, surChangement, erreur, devise }: Pr
     id,
     'data-testid': `champ-${champ.cle}`,
     title: description.tooltip,
+    'aria-required': champ.obligatoire ? true : undefined,
     'aria-invalid': erreur ? true : undefined,
     'aria-describedby': decrit,
   } as const;
 
   return (
     <div className="velmor-champ">
-      <label className="velmor-libelle" htmlFor={id} title={description.tooltip}>
-        {libelle}
+      <div className="velmor-libelle-ligne">
+        <label className="velmor-libelle" htmlFor={id} title={description.tooltip}>
+          {libelle}
+        </label>
         <span className="velmor-aide-marque" aria-hidden="true" title={description.hint}>
           ?
         </span>
-      </label>
+      </div>
       <Saisie champ={champ} valeur={valeur} surChangement={surChangement} devise={devise} placeholder={description.placeholder} communs={communs} />
       <small className="velmor-aide" id={idAide}>
         {description.hint}
@@ -113,28 +119,4 @@ function Saisie({ champ, valeur, surChangement, devise, placeholder, communs }: 
       // The date field has its own component; any other type is a definition error, never a text box.
       throw new Error(`Type de champ non pris en charge par le formulaire : ${champ.type}`);
   }
-}
-
-/**
- * Integers and amounts: grouped digits when not focused; while focused, the text as typed (so that a
- * "-" or a space being typed stays visible), each change stored as a number or empty.
- */
-function SaisieNombre({ champ, valeur, surChangement, placeholder, communs }: Omit<ProprietesSaisie, 'devise'>) {
-  const [brut, setBrut] = useState<string | null>(null);
-  const affiche = brut ?? formaterNombreSaisie(valeur, champ.type, false);
-  return (
-    <input
-      {...communs}
-      type="text"
-      inputMode="numeric"
-      placeholder={placeholder}
-      value={affiche}
-      onFocus={() => setBrut(formaterNombreSaisie(valeur, champ.type, true))}
-      onBlur={() => setBrut(null)}
-      onChange={(evenement) => {
-        setBrut(evenement.target.value);
-        surChangement(lireNombreSaisie(evenement.target.value, false));
-      }}
-    />
-  );
 }

@@ -1,15 +1,21 @@
 // The generated record form: one input per field, laid out in packed rows (widened where the grid is too
 // narrow for a field, see ajustementColonnes.ts), computed fields live, period warnings under their field.
+//
+// Escape leaves the form as "Retour" does (a form with changes asks first); an open calendar or dialog
+// takes the key for itself. The focus goes to the first field on opening and to the first field in error
+// after a refused save (useFocusFormulaire).
 
-import { useMemo, useRef, type CSSProperties } from 'react';
+import { useId, useMemo, useRef, type CSSProperties, type KeyboardEvent } from 'react';
 import { NUMERO_SUPPORT } from '../../bridge/parametres';
 import { ChampDate } from '../champ-date/ChampDate';
 import type { DefinitionModule } from '../catalogue/types';
+import { AvisBrouillon } from './AvisBrouillon';
 import { ChampSaisie } from './ChampSaisie';
 import { dispositionFormulaire, placementTelephone } from './disposition';
 import type { EtatFormulaire } from './etatFormulaire';
 import { avertissementsPeriodes } from './periodes';
 import { useColonnesAjustees } from './useColonnesAjustees';
+import { useFocusFormulaire } from './useFocusFormulaire';
 import { valeursAffichees } from './valeurs';
 import '../../styles/espace-formulaire.css';
 
@@ -21,6 +27,8 @@ interface Proprietes {
   surChangement(cle: string, valeur: unknown): void;
   surEnregistrer(): void;
   surAnnuler(): void;
+  /** Drops a restored draft and starts from the defaults; offered with the notice of a restored draft. */
+  surRecommencer?: () => void;
   /** Offered for a new record outside training mode when the shell can switch to training. */
   surEntrainer?: () => void;
   horloge?: () => Date;
@@ -29,7 +37,7 @@ interface Proprietes {
 /** Percentage of a date field that no row gives a width. */
 const POURCENTAGE_DATE_PAR_DEFAUT = 25;
 
-export function FormulaireFiche({ module, etat, devise, enCours, surChangement, surEnregistrer, surAnnuler, surEntrainer, horloge }: Proprietes) {
+export function FormulaireFiche({ module, etat, devise, enCours, surChangement, surEnregistrer, surAnnuler, surRecommencer, surEntrainer, horloge }: Proprietes) {
   const disposition = useMemo(() => new Map(dispositionFormulaire(module).map((placement) => [placement.cle, placement])), [module]);
   const telephone = useMemo(() => placementTelephone(module, devise, NUMERO_SUPPORT), [module, devise]);
   const affichees = useMemo(() => valeursAffichees(module, etat.valeurs), [module, etat.valeurs]);
@@ -37,24 +45,38 @@ export function FormulaireFiche({ module, etat, devise, enCours, surChangement, 
   const grille = useRef<HTMLDivElement>(null);
   const colonnes = useColonnesAjustees(grille, `${module.id}|${devise}`);
   const nouvelle = etat.idEdition === null;
+  const cases = useRef(new Map<string, HTMLElement>());
+  useFocusFormulaire(module, cases, etat.erreurs, etat.tentative);
+  const id = useId();
+  const avisBrouillon = nouvelle && etat.brouillonRestaure && surRecommencer !== undefined;
+
+  const surTouche = (evenement: KeyboardEvent<HTMLFormElement>) => {
+    if (evenement.key !== 'Escape' || evenement.defaultPrevented || evenement.nativeEvent.isComposing) return;
+    evenement.preventDefault();
+    surAnnuler();
+  };
 
   return (
     <form
       className="velmor-formulaire velmor-carte"
       noValidate
+      aria-labelledby={`${id}-titre`}
+      aria-describedby={avisBrouillon ? `${id}-brouillon` : undefined}
+      onKeyDown={surTouche}
       onSubmit={(evenement) => {
         evenement.preventDefault();
         surEnregistrer();
       }}
     >
       <div className="velmor-formulaire-entete">
-        <h2>{`${nouvelle ? 'Enregistrer' : 'Modifier'} — ${module.objetCentral}`}</h2>
+        <h2 id={`${id}-titre`}>{`${nouvelle ? 'Enregistrer' : 'Modifier'} — ${module.objetCentral}`}</h2>
         {nouvelle && surEntrainer && (
           <button type="button" className="velmor-bouton" onClick={surEntrainer}>
             S'entraîner sur ce formulaire
           </button>
         )}
       </div>
+      {avisBrouillon && <AvisBrouillon id={`${id}-brouillon`} surRecommencer={surRecommencer} />}
       <div className="velmor-formulaire-grille" ref={grille}>
         {module.champs.map((champ, position) => {
           const placement = disposition.get(champ.cle);
@@ -70,6 +92,10 @@ export function FormulaireFiche({ module, etat, devise, enCours, surChangement, 
           return (
             <div
               key={champ.cle}
+              ref={(element) => {
+                if (element) cases.current.set(champ.cle, element);
+                else cases.current.delete(champ.cle);
+              }}
               className={classes.join(' ')}
               style={style}
               data-ratio-pct={pourcentage}

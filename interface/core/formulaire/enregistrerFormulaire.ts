@@ -19,11 +19,17 @@ export type IssueEnregistrement =
 export async function enregistrerFormulaire(
   module: DefinitionModule,
   etat: EtatFormulaire,
-  options: { peutEcrire: boolean; formation: boolean; source: SourceFiches },
+  options: {
+    peutEcrire: boolean;
+    formation: boolean;
+    source: SourceFiches;
+    /** The organisation's currency, named by the message of an amount typed with decimals; "FCFA" by default. */
+    devise?: string;
+  },
 ): Promise<IssueEnregistrement> {
   if (!options.peutEcrire) return { type: 'refus', message: MESSAGE_LECTEUR_ENREGISTREMENT };
   const affichees = valeursAffichees(module, etat.valeurs);
-  const erreurs = validerValeurs(module, affichees);
+  const erreurs = validerValeurs(module, affichees, options.devise);
   if (Object.keys(erreurs).length > 0) return { type: 'invalide', erreurs };
 
   const nouvelle = etat.idEdition === null;

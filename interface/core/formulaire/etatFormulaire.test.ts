@@ -1,6 +1,7 @@
-import { describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import { module1 } from '../catalogue/module1';
-import { changerChamp, formulaireEdition } from './etatFormulaire';
+import { cleBrouillon } from './brouillon';
+import { changerChamp, formulaireEdition, formulaireNouveau, formulaireVide } from './etatFormulaire';
 import { validerValeurs, valeursAffichees } from './valeurs';
 
 const CONTRAT = {
@@ -42,5 +43,38 @@ describe("a save attempt's messages while the user corrects the form", () => {
     const apres = changerChamp(module1, false, avant, cle, valeur);
     expect(Object.keys(apres.erreurs)).toEqual(restantes);
     for (const restante of restantes) expect(apres.erreurs[restante]).toBe(avant.erreurs[restante]);
+  });
+});
+
+describe('the draft a new form opens over', () => {
+  beforeEach(() => localStorage.clear());
+  const le20Novembre = new Date(2026, 10, 20);
+  const cle = cleBrouillon('module1', false);
+
+  it.each<[string, string | null, boolean]>([
+    ['no draft', null, false],
+    ['a draft with typed values', JSON.stringify({ numero_contrat: 'CON-2025-0042', nom_client: 'Brouillon test' }), true],
+    ['a draft of empty values only', JSON.stringify({ nom_client: '', quantite: '' }), false],
+    ['a draft of keys the module does not have', JSON.stringify({ autre: 'x' }), false],
+    ['an unreadable draft', '{pas du json', false],
+  ])('%s: restored %s', (_cas, brouillon, restaure) => {
+    if (brouillon !== null) localStorage.setItem(cle, brouillon);
+    expect(formulaireNouveau(module1, false, le20Novembre).brouillonRestaure).toBe(restaure);
+  });
+
+  it('starts afresh on request: the draft is dropped, a new code and today come back', () => {
+    localStorage.setItem(cle, JSON.stringify({ numero_contrat: 'CON-2025-0042', nom_client: 'Brouillon test', date_debut: '01/01/2025' }));
+    expect(formulaireNouveau(module1, false, le20Novembre).valeurs).toMatchObject({ numero_contrat: 'CON-2025-0042', date_debut: '01/01/2025' });
+    const vide = formulaireVide(module1, false, le20Novembre);
+    expect(localStorage.getItem(cle)).toBeNull();
+    expect(vide.brouillonRestaure).toBe(false);
+    expect(vide.valeurs).toMatchObject({ nom_client: '', date_debut: '20/11/2026' });
+    expect(vide.valeurs.numero_contrat).toMatch(/^CON-2026-\d{4}$/);
+  });
+
+  it("leaves the training mode's draft alone", () => {
+    localStorage.setItem(cleBrouillon('module1', true), JSON.stringify({ nom_client: 'Exercice' }));
+    formulaireVide(module1, false, le20Novembre);
+    expect(formulaireNouveau(module1, true, le20Novembre).brouillonRestaure).toBe(true);
   });
 });

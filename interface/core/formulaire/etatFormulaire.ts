@@ -2,7 +2,8 @@
 
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { versNombre } from '../valeurs/nombres';
-import { ecrireBrouillon, lireBrouillon } from './brouillon';
+import { estVide } from '../valeurs/vide';
+import { ecrireBrouillon, effacerBrouillon, lireBrouillon } from './brouillon';
 import { valeursAffichees, valeursEdition, valeursNouvelleFiche, verifierChamp, type Valeurs } from './valeurs';
 
 export interface EtatFormulaire {
@@ -19,19 +20,32 @@ export interface EtatFormulaire {
   modifie: boolean;
   /** The unsaved-changes dialog is open. */
   protection: boolean;
+  /**
+   * A new record's form that opened over values of an earlier, unsaved form (its draft): the form says
+   * so, since those values, an old code among them, would otherwise look like the defaults.
+   */
+  brouillonRestaure: boolean;
 }
 
 /** A new record's form: the module's draft over the defaults. */
 export function formulaireNouveau(module: DefinitionModule, formation: boolean, maintenant: Date): EtatFormulaire {
+  const brouillon = lireBrouillon(module.id, formation);
   return {
-    valeurs: valeursNouvelleFiche(module, lireBrouillon(module.id, formation), maintenant),
+    valeurs: valeursNouvelleFiche(module, brouillon, maintenant),
     idEdition: null,
     versionBase: null,
     erreurs: {},
     tentative: 0,
     modifie: false,
     protection: false,
+    brouillonRestaure: brouillon !== null && module.champs.some((champ) => !estVide(brouillon[champ.cle])),
   };
+}
+
+/** Drops the module's draft and starts a new record's form from the defaults (a new code, today's dates). */
+export function formulaireVide(module: DefinitionModule, formation: boolean, maintenant: Date): EtatFormulaire {
+  effacerBrouillon(module.id, formation);
+  return formulaireNouveau(module, formation, maintenant);
 }
 
 /** An edit form of a stored record. Drafts are neither read nor written while editing. */
@@ -45,6 +59,7 @@ export function formulaireEdition(module: DefinitionModule, fiche: Readonly<Fich
     tentative: 0,
     modifie: false,
     protection: false,
+    brouillonRestaure: false,
   };
 }
 

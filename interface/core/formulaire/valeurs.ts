@@ -4,7 +4,8 @@
 import { appliquerCalculs } from '../catalogue/catalogue';
 import type { DefinitionChamp, DefinitionModule, Fiche } from '../catalogue/types';
 import { dateDuJour, validerDateFr } from '../valeurs/dates';
-import { versNombre } from '../valeurs/nombres';
+import { DEVISE_PAR_DEFAUT } from '../valeurs/montants';
+import { lireNombreSaisie, messageNombreRefuse } from '../valeurs/nombres';
 import { estBlanc, estVide } from '../valeurs/vide';
 
 export type Valeurs = Record<string, unknown>;
@@ -41,26 +42,59 @@ export function valeursEdition(module: DefinitionModule, fiche: Readonly<Fiche>)
   return valeurs;
 }
 
-/** The values with every computed field recomputed: what the form shows, checks and saves. */
-export function valeursAffichees(module: DefinitionModule, valeurs: Readonly<Valeurs>): Valeurs {
-  return appliquerCalculs(module, valeurs);
+function estChampNombre(champ: DefinitionChamp): boolean {
+  return champ.type === 'entier' || champ.type === 'montant';
 }
 
-/** The first problem of one field's shown value, or undefined when the value may be saved. */
-export function verifierChamp(champ: DefinitionChamp, valeur: unknown): string | undefined {
+/** What an integer or amount input keeps of the typed text: the number, empty, or the refused text itself. */
+export function valeurNombreSaisi(texte: string): number | string {
+  const lecture = lireNombreSaisie(texte);
+  if (lecture.etat === 'nombre') return lecture.nombre;
+  return lecture.etat === 'vide' ? '' : texte;
+}
+
+/**
+ * The values as the form shows, checks and saves them: integers and amounts that read as whole numbers
+ * held as numbers, a refused text kept as typed, and every computed field recomputed from the numbers
+ * alone. A refused text counts as empty in the computations: "1,5" days must not make a budget of 15.
+ */
+export function valeursAffichees(module: DefinitionModule, valeurs: Readonly<Valeurs>): Valeurs {
+  const affichees: Valeurs = { ...valeurs };
+  const lisibles: Valeurs = { ...valeurs };
+  for (const champ of module.champs) {
+    if (!estChampNombre(champ)) continue;
+    const lecture = lireNombreSaisie(valeurs[champ.cle]);
+    if (lecture.etat === 'nombre') affichees[champ.cle] = lisibles[champ.cle] = lecture.nombre;
+    else if (lecture.etat === 'vide') affichees[champ.cle] = lisibles[champ.cle] = '';
+    else lisibles[champ.cle] = '';
+  }
+  const calculees = appliquerCalculs(module, lisibles);
+  for (const champ of module.champs) {
+    if (champ.type === 'calcule') affichees[champ.cle] = calculees[champ.cle];
+  }
+  return affichees;
+}
+
+/**
+ * The first problem of one field's shown value, or undefined when the value may be saved. An amount's
+ * message names the organisation's currency.
+ */
+export function verifierChamp(champ: DefinitionChamp, valeur: unknown, devise: string = DEVISE_PAR_DEFAUT): string | undefined {
   if (champ.obligatoire && estBlanc(valeur)) return `Le champ « ${champ.libelle} » est obligatoire.`;
   if (champ.type === 'date') return estBlanc(valeur) ? undefined : validerDateFr(valeur).erreur;
-  if ((champ.type === 'entier' || champ.type === 'montant') && !estVide(valeur) && (versNombre(valeur) ?? 0) < 0) {
-    return `Le champ « ${champ.libelle} » ne peut pas être négatif.`;
+  if (estChampNombre(champ)) {
+    const lecture = lireNombreSaisie(valeur);
+    if (lecture.etat === 'refuse') return messageNombreRefuse(lecture.motif, champ.type, devise);
+    if (lecture.etat === 'nombre' && lecture.nombre < 0) return `Le champ « ${champ.libelle} » ne peut pas être négatif.`;
   }
   return undefined;
 }
 
 /** The first problem of each field, by key; an empty object when the values may be saved. */
-export function validerValeurs(module: DefinitionModule, valeurs: Readonly<Valeurs>): Record<string, string> {
+export function validerValeurs(module: DefinitionModule, valeurs: Readonly<Valeurs>, devise: string = DEVISE_PAR_DEFAUT): Record<string, string> {
   const erreurs: Record<string, string> = {};
   for (const champ of module.champs) {
-    const erreur = verifierChamp(champ, valeurs[champ.cle]);
+    const erreur = verifierChamp(champ, valeurs[champ.cle], devise);
     if (erreur !== undefined) erreurs[champ.cle] = erreur;
   }
   return erreurs;
