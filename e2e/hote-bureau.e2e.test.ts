@@ -159,7 +159,7 @@ describe('application de bureau', () => {
     });
     expect(r).toEqual({ ok: true, valeur: join(documents, '_', 'document-velmor.pdf') });
     expect((await readdir(racine)).sort()).toEqual(
-      ['donnees-locales', 'maison', 'profil', 'xdg-cache', 'xdg-config', 'xdg-data', 'xdg-runtime'],
+      ['donnees-locales', 'maison', 'profil', 'xdg-cache', 'xdg-config', 'xdg-config-systeme', 'xdg-data', 'xdg-runtime', 'xdg-systeme'],
     );
 
     // Still answering: the LAN state is the initial one.
