@@ -5,18 +5,13 @@
 // above the capitals; the same texts drawn in a free-standing box of the same font give the height they
 // must reach. Sizes 1366×768, 1920×1080 and a phone, light and dark.
 
-import { existsSync } from 'node:fs';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 
 import { cliquer, PIN, saisir } from './actions-fenetre';
-import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type Processus } from './hote-bureau-pilote';
+import { bancBureau } from './banc-bureau';
+import type { SessionFenetre } from './hote-bureau-pilote';
 import { lirePng, rangeesEncrees } from './png';
 
-const binaire = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
 const ACCENTUEES = 'ÉÀÎÔ';
 const SIMPLES = 'EAIO';
 
@@ -67,25 +62,8 @@ const TEMOIN = `
   return { x0: Math.ceil(r.left), x1: Math.floor(r.right), y0: Math.ceil(r.top), y1: Math.floor(r.bottom) };`;
 
 describe('accents des capitales dans la fenêtre de bureau', () => {
-  let racine: string;
-  let xvfb: Processus & { affichage: string };
-  let pilote: Processus & { url: string };
+  const banc = bancBureau('accents');
   let s: SessionFenetre | null = null;
-
-  beforeAll(async () => {
-    if (!existsSync(binaire)) throw new Error(`${binaire} absent : lancez scripts/construire.sh`);
-    racine = await mkdtemp(join(tmpdir(), 'velmor-e2e-accents-'));
-    xvfb = await demarrerXvfb();
-    pilote = await demarrerPilote(await environnementIsole(racine, xvfb.affichage));
-  });
-
-  afterAll(async () => {
-    if (s) await s.fermer().catch(() => undefined);
-    await pilote?.arreter();
-    await xvfb?.arreter();
-    // The window's process may still be writing its caches while it exits: retry a busy folder.
-    if (racine) await rm(racine, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
-  });
 
   async function image() {
     await s!.executerAsynchrone(`const fin = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => fin()));`);
@@ -118,7 +96,7 @@ describe('accents des capitales dans la fenêtre de bureau', () => {
   }
 
   it('dessine en entier les accents des capitales dans les champs, listes déroulantes et libellés', async () => {
-    s = await SessionFenetre.ouvrir(pilote.url, binaire);
+    s = await banc.ouvrir();
     const defauts: string[] = [];
     const verifier = async (cas: string, selecteur: string) => {
       await s!.attendreQue(`document.querySelector(${JSON.stringify(selecteur)})`);

@@ -3,18 +3,11 @@
 // from "+", its start date chosen in the calendar with the arrows, Tab out of the calendar, Escape through
 // the unsaved-changes dialog, and the focus back on "+". Every folder is temporary.
 
-import { existsSync } from 'node:fs';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 
 import { cliquer, PIN, saisir } from './actions-fenetre';
-import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, TOUCHES, type Processus } from './hote-bureau-pilote';
-
-// VELMOR_E2E_BINAIRE lets a developer run the scenario against another build folder.
-const binaire = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
+import { bancBureau } from './banc-bureau';
+import { TOUCHES } from './hote-bureau-pilote';
 
 /** What has the focus: its test id, else its accessible label, else its text, else its tag. */
 const FOCUS = `const a = document.activeElement;
@@ -27,28 +20,10 @@ const DATE_DANS = `const d = new Date(); d.setDate(d.getDate() + arguments[0]);
 const CALENDRIER_OUVERT = `document.querySelector('[data-testid="calendrier-popover-date_debut"]')`;
 
 describe('clavier dans la fenêtre de bureau', () => {
-  let racine: string;
-  let xvfb: Processus & { affichage: string };
-  let pilote: Processus & { url: string };
-  let session: SessionFenetre | null = null;
-
-  beforeAll(async () => {
-    if (!existsSync(binaire)) throw new Error(`${binaire} absent : lancez scripts/construire.sh`);
-    racine = await mkdtemp(join(tmpdir(), 'velmor-e2e-clavier-'));
-    xvfb = await demarrerXvfb();
-    pilote = await demarrerPilote(await environnementIsole(racine, xvfb.affichage));
-  });
-
-  afterAll(async () => {
-    if (session) await session.fermer().catch(() => undefined);
-    await pilote?.arreter();
-    await xvfb?.arreter();
-    if (racine) await rm(racine, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
-  });
+  const banc = bancBureau('clavier');
 
   it("lien d'évitement, formulaire et calendrier au clavier, Échap par la protection, retour sur « + »", async () => {
-    const s = await SessionFenetre.ouvrir(pilote.url, binaire);
-    session = s;
+    const s = await banc.ouvrir();
     const focus = () => s.executer<string | null>(FOCUS);
     const attendreFocus = (attendu: string) =>
       s.attendreQue(`(() => { ${FOCUS} })() === ${JSON.stringify(attendu)}`, 10_000).catch(async () => {

@@ -3,44 +3,18 @@
 // module opened from the side bar, back home, lock and unlock with the PIN, then quit and start again:
 // the records, the device identifier and an intact journal are still there. Every folder is temporary.
 
-import { existsSync } from 'node:fs';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 
 import { attendreTexte, cliquer, deverrouiller, PIN, saisir, texte } from './actions-fenetre';
-import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type Processus } from './hote-bureau-pilote';
+import { bancBureau } from './banc-bureau';
 
-// VELMOR_E2E_BINAIRE lets a developer run the scenario against another build folder.
-const binaire = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
 const MODULES = ['module1', 'module2', 'module3', 'module4', 'module5'];
 
 describe('coquille dans la fenêtre de bureau', () => {
-  let racine: string;
-  let xvfb: Processus & { affichage: string };
-  let pilote: Processus & { url: string };
-  let session: SessionFenetre | null = null;
-
-  beforeAll(async () => {
-    if (!existsSync(binaire)) throw new Error(`${binaire} absent : lancez scripts/construire.sh`);
-    racine = await mkdtemp(join(tmpdir(), 'velmor-e2e-coquille-'));
-    xvfb = await demarrerXvfb();
-    pilote = await demarrerPilote(await environnementIsole(racine, xvfb.affichage));
-  });
-
-  afterAll(async () => {
-    if (session) await session.fermer().catch(() => undefined);
-    await pilote?.arreter();
-    await xvfb?.arreter();
-    // The window's process may still be writing its caches while it exits: retry a busy folder.
-    if (racine) await rm(racine, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
-  });
+  const banc = bancBureau('coquille');
 
   it('premier démarrage, exemples, cinq modules, verrou, redémarrage : données et journal intacts', async () => {
-    let s = await SessionFenetre.ouvrir(pilote.url, binaire);
-    session = s;
+    let s = await banc.ouvrir();
 
     // First start: the owner is created and the home dashboard shows.
     await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"]')`);
@@ -73,10 +47,8 @@ describe('coquille dans la fenêtre de bureau', () => {
     await attendreTexte(s, 'kpi-total-fiches', '15');
 
     // Quit and start again: locked, then everything is still there.
-    await s.fermer();
-    session = null;
-    s = await SessionFenetre.ouvrir(pilote.url, binaire);
-    session = s;
+    await banc.fermer(s);
+    s = await banc.ouvrir();
     await deverrouiller(s);
     await attendreTexte(s, 'kpi-total-fiches', '15');
     await attendreTexte(s, 'id-court-appareil', idAppareil ?? '');

@@ -4,15 +4,14 @@
 
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile, readdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 
-import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type Processus } from './hote-bureau-pilote';
+import { bancBureau } from './banc-bureau';
+import type { SessionFenetre } from './hote-bureau-pilote';
 
-const binaire = fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
 // The page the executable carries was compressed from this file at build time.
 const indexConstruit = fileURLToPath(new URL('../dist/index.html', import.meta.url));
 
@@ -31,28 +30,16 @@ function invoquer(session: SessionFenetre, commande: string, args: unknown): Pro
 }
 
 describe('application de bureau', () => {
-  let racine: string;
-  let xvfb: Processus & { affichage: string };
-  let pilote: Processus & { url: string };
+  const banc = bancBureau('bureau');
   let session: SessionFenetre | null = null;
-  let documents: string;
+  let racine = '';
+  let documents = '';
 
   beforeAll(async () => {
-    if (!existsSync(binaire)) throw new Error(`${binaire} absent : lancez scripts/construire.sh`);
-    racine = await mkdtemp(join(tmpdir(), 'velmor-e2e-bureau-'));
+    racine = banc.racine;
     documents = join(racine, 'profil', 'Documents');
-    xvfb = await demarrerXvfb();
-    pilote = await demarrerPilote(await environnementIsole(racine, xvfb.affichage));
-    session = await SessionFenetre.ouvrir(pilote.url, binaire);
+    session = await banc.ouvrir();
     await session.attendreQue("document.readyState === 'complete' && typeof globalThis.velmorHote === 'object'");
-  });
-
-  afterAll(async () => {
-    if (session) await session.fermer().catch(() => undefined);
-    await pilote?.arreter();
-    await xvfb?.arreter();
-    // The window's process may still be writing its caches while it exits: retry a busy folder.
-    if (racine) await rm(racine, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   });
 
   function ouverte(): SessionFenetre {
@@ -65,12 +52,12 @@ describe('application de bureau', () => {
     expect(await s.adresse()).toBe('velmor://app/');
     expect(await s.executer<boolean>('return window.isSecureContext;')).toBe(true);
 
-    const arbre = execFileSync('xwininfo', ['-root', '-tree', '-display', xvfb.affichage], { encoding: 'utf8' });
+    const arbre = execFileSync('xwininfo', ['-root', '-tree', '-display', banc.affichage], { encoding: 'utf8' });
     // GTK also makes a 10 × 10 leader window with the same name: the application's is the large one.
     const ligne = arbre.split('\n').find((l) => l.includes('"VELMOR Studio CM Pro"') && /\b1200x800\+/.test(l));
     expect(ligne, arbre).toBeDefined();
     const id = (ligne ?? '').trim().split(/\s+/)[0];
-    const indications = execFileSync('xprop', ['-display', xvfb.affichage, '-id', id, 'WM_NORMAL_HINTS'], {
+    const indications = execFileSync('xprop', ['-display', banc.affichage, '-id', id, 'WM_NORMAL_HINTS'], {
       encoding: 'utf8',
     });
     expect(indications).toMatch(/minimum size: 360 by 560/);
@@ -173,10 +160,10 @@ describe('application de bureau', () => {
   it('retrouve après un redémarrage la valeur rangée dans localStorage', async () => {
     const valeur = `persiste-${Date.now()}`;
     await ouverte().executer(`localStorage.setItem('velmor-e2e-persistance', arguments[0]);`, valeur);
-    await ouverte().fermer();
+    await banc.fermer(ouverte());
     session = null;
 
-    session = await SessionFenetre.ouvrir(pilote.url, binaire);
+    session = await banc.ouvrir();
     await session.attendreQue("document.readyState === 'complete'");
     expect(await session.executer<string | null>(`return localStorage.getItem('velmor-e2e-persistance');`)).toBe(valeur);
     // Kept under the local application data folder, not in the engine's default place.

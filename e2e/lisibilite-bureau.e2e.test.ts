@@ -6,17 +6,15 @@
 // Each size and theme leaves pictures of the screens in build/captures/lisibilite/ (not committed), so
 // that the next trial can compare what changed.
 
-import { existsSync } from 'node:fs';
-import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 
 import { attendreTexte, cliquer, PIN, saisir } from './actions-fenetre';
-import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type Processus } from './hote-bureau-pilote';
+import { bancBureau } from './banc-bureau';
+import type { SessionFenetre } from './hote-bureau-pilote';
 
-const binaire = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
 const captures = fileURLToPath(new URL('../build/captures/lisibilite/', import.meta.url));
 const MODULES = ['module1', 'module2', 'module3', 'module4', 'module5'];
 
@@ -41,25 +39,11 @@ const ENTETE_TRIEE = `
   return { texte: entete.textContent, coupe: coupes };`;
 
 describe('lisibilité dans la fenêtre de bureau', () => {
-  let racine: string;
-  let xvfb: Processus & { affichage: string };
-  let pilote: Processus & { url: string };
+  const banc = bancBureau('lisibilite');
   let s: SessionFenetre | null = null;
 
   beforeAll(async () => {
-    if (!existsSync(binaire)) throw new Error(`${binaire} absent : lancez scripts/construire.sh`);
-    racine = await mkdtemp(join(tmpdir(), 'velmor-e2e-lisibilite-'));
-    xvfb = await demarrerXvfb();
-    pilote = await demarrerPilote(await environnementIsole(racine, xvfb.affichage));
     await mkdir(captures, { recursive: true });
-  });
-
-  afterAll(async () => {
-    if (s) await s.fermer().catch(() => undefined);
-    await pilote?.arreter();
-    await xvfb?.arreter();
-    // The window's process may still be writing its caches while it exits: retry a busy folder.
-    if (racine) await rm(racine, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   });
 
   async function photographier(nom: string): Promise<void> {
@@ -85,7 +69,7 @@ describe('lisibilité dans la fenêtre de bureau', () => {
   }
 
   it('montre en entier dates, montants et références, le sens du tri, et un calendrier à portée de doigt', async () => {
-    s = await SessionFenetre.ouvrir(pilote.url, binaire);
+    s = await banc.ouvrir();
     await taille(1200, 800);
     await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"]')`);
     await saisir(s, 'champ-identifiant', 'Mireille');

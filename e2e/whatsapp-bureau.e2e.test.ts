@@ -6,18 +6,14 @@
 // the link: the window must report the failure and offer the summary for copying.
 
 import { existsSync } from 'node:fs';
-import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { chmod, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { setTimeout as attendre } from 'node:timers/promises';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 
 import { attendreTexte, cliquer, deverrouiller, PIN, saisir } from './actions-fenetre';
-import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type Processus } from './hote-bureau-pilote';
-
-// VELMOR_E2E_BINAIRE lets a developer run the scenario against another build folder.
-const binaire = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
+import { bancBureau } from './banc-bureau';
+import type { SessionFenetre } from './hote-bureau-pilote';
 
 const OUVERT = 'WhatsApp ouvert avec le récapitulatif de la fiche.';
 const ECHEC =
@@ -62,19 +58,9 @@ async function ouvrirFicheContact(s: SessionFenetre): Promise<void> {
 }
 
 describe('WhatsApp depuis la fenêtre de bureau', () => {
-  let racine: string;
-  let xvfb: Processus & { affichage: string };
-  let pilote: Processus & { url: string };
-  let session: SessionFenetre | null = null;
-  let capture: string;
-  let mimeapps: string;
-
-  beforeAll(async () => {
-    if (!existsSync(binaire)) throw new Error(`${binaire} absent : lancez scripts/construire.sh`);
-    racine = await mkdtemp(join(tmpdir(), 'velmor-e2e-whatsapp-'));
-    xvfb = await demarrerXvfb();
-    const env = await environnementIsole(racine, xvfb.affichage);
-
+  let capture = '';
+  let mimeapps = '';
+  const banc = bancBureau('whatsapp', async (_env, racine) => {
     // The stand-in for the program that opens https links: it writes the address and does nothing else.
     capture = join(racine, 'liens-ouverts.txt');
     const script = join(racine, 'capture-lien.sh');
@@ -86,23 +72,12 @@ describe('WhatsApp depuis la fenêtre de bureau', () => {
       `[Desktop Entry]\nType=Application\nName=Capture de lien\nExec=${script} %u\nMimeType=x-scheme-handler/https;\nNoDisplay=true\n`,
     );
     mimeapps = join(racine, 'xdg-config', 'mimeapps.list');
-
-    pilote = await demarrerPilote(env);
-  });
-
-  afterAll(async () => {
-    if (session) await session.fermer().catch(() => undefined);
-    await pilote?.arreter();
-    await xvfb?.arreter();
-    // The window's process may still be writing its caches while it exits: retry a busy folder.
-    if (racine) await rm(racine, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   });
 
   it("envoie le récapitulatif au numéro du contact, puis signale l'échec et offre le texte quand aucun programme n'ouvre le lien", async () => {
     // The stand-in is the program for https links.
     await writeFile(mimeapps, `[Default Applications]\nx-scheme-handler/https=${NOM_HANDLER}\n`);
-    let s = await SessionFenetre.ouvrir(pilote.url, binaire);
-    session = s;
+    let s = await banc.ouvrir();
     await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"]')`);
     await saisir(s, 'champ-identifiant', 'Mireille');
     await saisir(s, 'champ-pin', PIN);
@@ -130,10 +105,8 @@ describe('WhatsApp depuis la fenêtre de bureau', () => {
 
     // No program for https links any more: the next start finds none.
     await rm(mimeapps);
-    await s.fermer();
-    session = null;
-    s = await SessionFenetre.ouvrir(pilote.url, binaire);
-    session = s;
+    await banc.fermer(s);
+    s = await banc.ouvrir();
     await deverrouiller(s);
     await ouvrirFicheContact(s);
     await cliquerBouton(s, 'fiche-module4', 'WhatsApp');

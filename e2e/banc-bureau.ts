@@ -1,0 +1,70 @@
+// The bench of one desktop scenario: a private X server, Debian's WebKitWebDriver and isolated folders,
+// started before the scenario's tests and removed after them; every window the scenario opens through
+// it is closed at the end, even when a test fails half-way.
+
+import { existsSync } from 'node:fs';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { afterAll, beforeAll } from 'vitest';
+
+import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type Processus } from './hote-bureau-pilote';
+
+// VELMOR_E2E_BINAIRE lets a developer run the scenarios against another build folder.
+export const BINAIRE = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
+
+export interface BancBureau {
+  /** The scenario's private folder (home, Documents, data). */
+  readonly racine: string;
+  /** The private X server's display (":N"). */
+  readonly affichage: string;
+  /** Starts the application in its window; the bench closes it at the end if the scenario has not. */
+  ouvrir(): Promise<SessionFenetre>;
+  /** Closes the window, which ends the application. */
+  fermer(session: SessionFenetre): Promise<void>;
+}
+
+/**
+ * Registers the bench's set-up and clean-up around the scenario's tests. `preparer` may complete the
+ * isolated environment (a stand-in program, say) before the driver starts with it.
+ */
+export function bancBureau(nom: string, preparer?: (env: NodeJS.ProcessEnv, racine: string) => Promise<void>): BancBureau {
+  let xvfb: (Processus & { affichage: string }) | null = null;
+  let pilote: (Processus & { url: string }) | null = null;
+  const ouvertes = new Set<SessionFenetre>();
+  const banc = {
+    racine: '',
+    affichage: '',
+    async ouvrir() {
+      if (!pilote) throw new Error('banc non démarré');
+      const session = await SessionFenetre.ouvrir(pilote.url, BINAIRE);
+      ouvertes.add(session);
+      return session;
+    },
+    async fermer(session: SessionFenetre) {
+      ouvertes.delete(session);
+      await session.fermer();
+    },
+  };
+
+  beforeAll(async () => {
+    if (!existsSync(BINAIRE)) throw new Error(`${BINAIRE} absent : lancez scripts/construire.sh`);
+    banc.racine = await mkdtemp(join(tmpdir(), `velmor-e2e-${nom}-`));
+    xvfb = await demarrerXvfb();
+    banc.affichage = xvfb.affichage;
+    const env = await environnementIsole(banc.racine, xvfb.affichage);
+    await preparer?.(env, banc.racine);
+    pilote = await demarrerPilote(env);
+  });
+
+  afterAll(async () => {
+    for (const session of ouvertes) await session.fermer().catch(() => undefined);
+    await pilote?.arreter();
+    await xvfb?.arreter();
+    // The window's process may still be writing its caches while it exits: retry a busy folder.
+    if (banc.racine) await rm(banc.racine, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  });
+
+  return banc;
+}
