@@ -5,6 +5,7 @@
 #include "lan/etat/fichier_etat_wifi.hpp"
 #include "lan/etat/horloge.hpp"
 #include "lan/etat/jetons.hpp"
+#include "lan/etat/mutations_en_attente.hpp"
 #include "lan/etat/releves_wifi.hpp"
 #include "lan/etat/sessions.hpp"
 #include "lan/etat/snapshot_wifi.hpp"
@@ -39,7 +40,12 @@ ResultatCommande maj_snapshot_wifi(RuntimeWifi& runtime, const std::string& snap
 
 ResultatCommande tirer_mutations_wifi(RuntimeWifi& runtime) {
     std::lock_guard verrou(runtime.verrou);
-    return ResultatCommande::texte(jsonCompact(tirerMutations(runtime.etat, maintenantMs())));
+    const bool enAttente = runtime.etat.mutations.is_array() && !runtime.etat.mutations.empty();
+    const Json releve = tirerMutations(runtime.etat, maintenantMs());
+    // Pulled changes leave the file too, or a restart would hand them over a second time. A failed write
+    // is only noted: the next accepted change rewrites the file from memory anyway.
+    if (enAttente) enregistrerMutationsEnAttente(runtime.etat, Json::array());
+    return ResultatCommande::texte(jsonCompact(releve));
 }
 
 ResultatCommande revoquer_session_wifi(RuntimeWifi& runtime, const std::string& token) {

@@ -60,6 +60,7 @@ TEST(Commandes, PublierUnSnapshot) {
 }
 
 TEST(Commandes, TirerLesMutations) {
+    test::DossierLocalTemporaire dossier;  // the pull empties the pending changes' file
     RuntimeWifi runtime;
     runtime.etat.mutations = Json::array({{{"op_uuid", "o1"}}});
     runtime.etat.comptes_modifies = true;

@@ -4,7 +4,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "aide/table_test.hpp"
 #include "lan/commandes_wifi.hpp"
 #include "lan/transport/fichiers_servis.hpp"
+#include "lan/transport/limites_corps.hpp"
 #include "lan/transport/reponse_http.hpp"
 #include "lan/transport/serveur_wifi.hpp"
 
@@ -166,16 +169,46 @@ TEST_F(ServeurSockets, RequetesSansReponse) {
     EXPECT_NE(get("/api/wifi/info").find("200 OK"), std::string::npos);
 }
 
-TEST_F(ServeurSockets, CorpsAnnonceDe10MoCoupeA4Mio) {
+TEST_F(ServeurSockets, CorpsAnnonceDe10MoRefuseSansEtreLu) {
     demarrer();
-    // A valid JSON body of exactly 4 MiB, then bytes that would spoil it if they were read too.
+    // A valid JSON body of exactly 4 MiB, far above what a join ever sends: refused from its announced size.
     std::string corps = R"({"code":"123456"})";
     corps.append(4 * 1024 * 1024 - corps.size(), ' ');
     const std::string requete =
         "POST /api/wifi/rejoindre HTTP/1.1\r\nContent-Length: 10000000\r\n\r\n" + corps + "}}}garbage";
     const std::string reponse = echanger(port_, requete);
-    EXPECT_NE(reponse.find("HTTP/1.1 200 OK"), std::string::npos) << reponse.substr(0, 200);
-    EXPECT_EQ(Json::parse(corpsDe(reponse))["identifiant"], "oscar");
+    EXPECT_EQ(reponse.substr(0, reponse.find("\r\n")), "HTTP/1.1 413 Payload Too Large");
+    EXPECT_EQ(Json::parse(corpsDe(reponse)), Json({{"ok", false}, {"erreur", kMessageCorpsTropGros}}));
+    EXPECT_EQ(runtime_->etat.invitations[0]["statut"], "active");  // the join was not run
+}
+
+TEST_F(ServeurSockets, GrandTableauSansSessionRefuseOuReponduSansAttendre) {
+    demarrer();
+    const std::string jeton = seConnecter();
+    std::string tableau = "[";
+    for (int i = 0; i < 200'000; ++i) tableau += i == 0 ? "{}" : ",{}";
+    tableau += "]";
+    const struct {
+        const char* chemin;
+        std::string jeton;
+        int code;
+        Json corps;
+    } cas[] = {
+        {"/api/wifi/login", "", 413, {{"ok", false}, {"erreur", kMessageCorpsTropGros}}},
+        {"/api/wifi/mutate", "", 401, {{"ok", false}, {"erreur", "Jeton de session manquant."}}},
+        {"/api/wifi/mutate", "inconnu", 401, {{"ok", false}, {"erreur", "Session inconnue ou expirée."}}},
+        // Signed in, the array is read and parsed: it is not a change.
+        {"/api/wifi/mutate", jeton, 400, {{"ok", false}, {"erreur", "Paramètres de mutation incomplets (table/op_uuid)."}}},
+    };
+    for (const auto& c : cas) {
+        const std::string reponse = echanger(port_, requeteJson("POST", c.chemin, tableau, c.jeton));
+        EXPECT_EQ(reponse.substr(9, 3), std::to_string(c.code)) << c.chemin << " " << reponse.substr(0, 200);
+        EXPECT_EQ(Json::parse(corpsDe(reponse)), c.corps) << c.chemin;
+    }
+    // Without a session a body that is not JSON is never looked at: the session's refusal, not a field's.
+    EXPECT_EQ(Json::parse(corpsDe(echanger(port_, requeteJson("POST", "/api/wifi/mutate", "{pas du json", "")))),
+              Json({{"ok", false}, {"erreur", "Jeton de session manquant."}}));
+    EXPECT_TRUE(runtime_->etat.mutations.empty());
 }
 
 TEST_F(ServeurSockets, PortsOccupesPortChoisiParLeSysteme) {
@@ -282,6 +315,60 @@ TEST_F(ServeurSockets, RedemarrageDuProgrammeGardeLesSessionsDuFichier) {
     const std::string contenu((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
     EXPECT_NE(contenu.find("\"sessions\""), std::string::npos);
     EXPECT_EQ(contenu.find(jeton), std::string::npos);
+}
+
+TEST_F(ServeurSockets, ChangementAccepteSurvitAUnArretBrutalDuProgramme) {
+    const auto fichierSnapshot = dossier_.chemin() / "snapshot.json";
+    std::ofstream(fichierSnapshot) << snapshotTest().dump();
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t runner = ::fork();
+    ASSERT_GE(runner, 0);
+    if (runner == 0) {  // the same local data folder, inherited through LOCALAPPDATA
+        ::dup2(tube[1], STDOUT_FILENO);
+        ::close(tube[0]);
+        ::execl(VELMOR_LAN_RUNNER, VELMOR_LAN_RUNNER, fichierSnapshot.c_str(), "0", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(tube[1]);
+    std::string ligne;  // the runner's `etatServeur`, printed once it listens
+    for (char c; ::read(tube[0], &c, 1) == 1 && c != '\n';) ligne += c;
+    ::close(tube[0]);
+    ASSERT_FALSE(ligne.empty()) << "le runner n'a pas démarré";
+    port_ = Json::parse(ligne).value("port", 0);
+
+    const std::string jeton = seConnecter();
+    const std::string changement = Json({{"op_uuid", "op-survivant"},
+                                         {"type", "upsert"},
+                                         {"table", "contrats_social_media"},
+                                         {"record", {{"id", "fiche-1"}, {"client", "Ndeye"}}}})
+                                       .dump();
+    const std::string accepte = echanger(port_, requeteJson("POST", "/api/wifi/mutate", changement, jeton));
+    ASSERT_EQ(Json::parse(corpsDe(accepte))["ok"], true) << accepte;
+    // Nothing has pulled it: the host is killed outright.
+    ::kill(runner, SIGKILL);
+    ::waitpid(runner, nullptr, 0);
+
+    // The next run, with the same folder: the change is served, its retry is idempotent, and the owner's
+    // interface pulls it.
+    demarrer();
+    const Json servi = Json::parse(corpsDe(echanger(port_, requeteJson("GET", "/api/wifi/snapshot", "", jeton))));
+    ASSERT_EQ(servi["tables"]["contrats_social_media"].size(), 1u) << servi.dump();
+    EXPECT_EQ(servi["tables"]["contrats_social_media"][0]["client"], "Ndeye");
+    const Json reprise =
+        Json::parse(corpsDe(echanger(port_, requeteJson("POST", "/api/wifi/mutate", changement, jeton))));
+    EXPECT_EQ(reprise["idempotent"], true) << reprise.dump();
+    const Json releve = Json::parse(tirer_mutations_wifi(*runtime_).valeur.value_or("{}"));
+    ASSERT_EQ(releve["mutations"].size(), 1u) << releve.dump();
+    EXPECT_EQ(releve["mutations"][0]["op_uuid"], "op-survivant");
+    EXPECT_EQ(releve["mutations"][0]["record"]["client"], "Ndeye");
+    EXPECT_EQ(releve["mutations"][0]["utilisateur"], "oscar");
+
+    // Pulled, it is not handed over again by a further run.
+    arreter();
+    runtime_ = std::make_shared<RuntimeWifi>();
+    demarrer();
+    EXPECT_TRUE(Json::parse(tirer_mutations_wifi(*runtime_).valeur.value_or("{}"))["mutations"].empty());
 }
 
 }  // namespace

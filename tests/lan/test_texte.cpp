@@ -83,6 +83,12 @@ TEST(CorpsJson, FormesRecues) {
     EXPECT_TRUE(analyserJson(imbrique(kProfondeurMaxJson)));
     EXPECT_FALSE(analyserJson(imbrique(kProfondeurMaxJson + 1)));
     EXPECT_EQ(analyserCorps(imbrique(1'000'000)), Json::object());
+    // Brackets inside texts, escaped quotes included, are not nesting.
+    const std::string crochets(200, '[');
+    const std::string dansUnTexte = R"({"note":"\")" + crochets + R"(\\"})";
+    EXPECT_EQ(analyserCorps(dansUnTexte), Json({{"note", "\"" + crochets + "\\"}}));
+    // Closing brackets first do not make room for a deeper value after them.
+    EXPECT_FALSE(analyserJson("]]]]" + imbrique(kProfondeurMaxJson + 1)));
 }
 
 TEST(CorpsJson, ChampsTypes) {

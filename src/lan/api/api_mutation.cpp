@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <variant>
 
 #include "lan/api/api_wifi.hpp"
@@ -29,8 +30,23 @@ bool operationDejaAppliquee(const EtatServeurWifi& etat, std::string_view opUuid
                        [&](const Json& id) { return id.is_string() && id.get_ref<const std::string&>() == opUuid; });
 }
 
-// Records an accepted change: its id (an upsert also trims the list of ids to the most recent ones), its
-// mutation record for the owner's next pull, a new revision and the state file.
+// Said when a change could not be written to disk: nothing of it was kept, and the browser's retry
+// with the same operation id will be applied.
+constexpr std::string_view kMessageNonEnregistre =
+    "Modification non enregistrée : l'appareil maître n'a pas pu l'écrire sur son disque. Réessayez dans un "
+    "instant.";
+
+// Writes the pending changes with `mutation` added, before anything of it is kept in memory or answered:
+// a change answered 200 must survive the host's stopping before the owner's interface pulls it.
+bool consigner(const EtatServeurWifi& etat, const Json& mutation, const ContexteApi& contexte) {
+    Json enAttente = etat.mutations.is_array() ? etat.mutations : Json::array();
+    enAttente.push_back(mutation);
+    return contexte.enregistrerMutations(etat, enAttente);
+}
+
+// Records an accepted change, already written by `consigner`: its id (an upsert also trims the list of ids
+// to the most recent ones), its mutation record for the owner's next pull, a new revision and the state
+// file.
 void accepter(EtatServeurWifi& etat, const std::string& opUuid, Json mutation, bool limiterOperations,
               const ContexteApi& contexte) {
     etat.applied_op_uuids.push_back(opUuid);
@@ -38,6 +54,7 @@ void accepter(EtatServeurWifi& etat, const std::string& opUuid, Json mutation, b
         etat.applied_op_uuids.erase(etat.applied_op_uuids.begin(),
                                     etat.applied_op_uuids.end() - static_cast<std::ptrdiff_t>(kOperationsRetenues));
     }
+    if (!etat.mutations.is_array()) etat.mutations = Json::array();
     etat.mutations.push_back(std::move(mutation));
     etat.revision += 1;
     contexte.enregistrerEtat(etat);
@@ -47,6 +64,9 @@ ReponseHttp supprimer(EtatServeurWifi& etat, const Json& corps, const std::strin
                       const std::string& utilisateur, const ContexteApi& contexte, std::int64_t maintenant) {
     const std::string id = texteDe(corps, "id");
     if (id.empty()) return refusJson(400, "Identifiant à supprimer manquant.");
+    Json mutation = {{"op_uuid", opUuid}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", utilisateur}};
+    if (!consigner(etat, mutation, contexte)) return refusJson(503, kMessageNonEnregistre);
+
     if (Json* liste = etat.tables.is_object() && etat.tables.contains(table) ? &etat.tables[table] : nullptr;
         liste != nullptr && liste->is_array()) {
         Json gardes = Json::array();
@@ -58,9 +78,7 @@ ReponseHttp supprimer(EtatServeurWifi& etat, const Json& corps, const std::strin
     retirerTombstones(etat, table, id);
     etat.tombstones.push_back(
         {{"table", table}, {"id", id}, {"deleted_at", horodatageIso(maintenant)}, {"deleted_by", utilisateur}});
-    accepter(etat, opUuid,
-             {{"op_uuid", opUuid}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", utilisateur}},
-             /*limiterOperations=*/false, contexte);
+    accepter(etat, opUuid, std::move(mutation), /*limiterOperations=*/false, contexte);
     return repondreJson(200, {{"ok", true}, {"revision", etat.revision}});
 }
 
@@ -71,29 +89,37 @@ ReponseHttp enregistrer(EtatServeurWifi& etat, const Json& corps, const std::str
     const std::string id = texteDe(*envoye, "id");
     if (id.empty()) return refusJson(400, "Identifiant d'enregistrement manquant.");
 
-    if (!etat.tables.is_object()) etat.tables = Json::object();
-    Json& liste = etat.tables[table];
-    if (!liste.is_array()) liste = Json::array();
-    const auto existant =
-        std::find_if(liste.begin(), liste.end(), [&](const Json& fiche) { return texteDe(fiche, "id") == id; });
+    // Looked up without changing the tables: nothing is kept before the change is on disk.
+    const Json* liste = champ(etat.tables, table);
+    if (liste != nullptr && !liste->is_array()) liste = nullptr;
+    std::optional<std::size_t> existant;
+    if (liste != nullptr) {
+        for (std::size_t i = 0; i < liste->size(); ++i) {
+            if (texteDe((*liste)[i], "id") == id) {
+                existant = i;
+                break;
+            }
+        }
+    }
 
     const auto baseVersion = entierPositifDe(corps, "base_version");
     std::uint64_t version = 1;
     std::string creeLe = horodatageIso(maintenant);
-    if (existant != liste.end()) {
-        const std::uint64_t courante = entierPositifDe(*existant, "version_enregistrement").value_or(1);
+    if (existant) {
+        const Json& stocke = (*liste)[*existant];
+        const std::uint64_t courante = entierPositifDe(stocke, "version_enregistrement").value_or(1);
         if (baseVersion && !estVrai(corps, "force") && *baseVersion < courante) {
             return repondreJson(409, {
                                          {"ok", false},
                                          {"conflit", true},
                                          {"erreur", "Conflit de version : cette fiche a été modifiée ailleurs."},
-                                         {"current", *existant},
+                                         {"current", stocke},
                                          {"revision", etat.revision},
                                      });
         }
         const std::uint64_t plusGrande = std::max(courante, baseVersion.value_or(0));
         version = plusGrande == std::numeric_limits<std::uint64_t>::max() ? plusGrande : plusGrande + 1;
-        if (const Json* cree = champ(*existant, "cree_le"); cree != nullptr && cree->is_string()) {
+        if (const Json* cree = champ(stocke, "cree_le"); cree != nullptr && cree->is_string()) {
             creeLe = cree->get<std::string>();
         }
     }
@@ -104,16 +130,20 @@ ReponseHttp enregistrer(EtatServeurWifi& etat, const Json& corps, const std::str
     fiche["cree_le"] = creeLe;
     fiche["modifie_le"] = horodatageIso(maintenant);
     fiche["est_formation"] = false;
-    if (existant != liste.end())
-        *existant = fiche;
+    Json mutation = {
+        {"op_uuid", opUuid}, {"type", "upsert"}, {"table", table}, {"record", fiche}, {"utilisateur", utilisateur}};
+    if (!consigner(etat, mutation, contexte)) return refusJson(503, kMessageNonEnregistre);
+
+    if (!etat.tables.is_object()) etat.tables = Json::object();
+    Json& fiches = etat.tables[table];
+    if (!fiches.is_array()) fiches = Json::array();
+    if (existant)
+        fiches[*existant] = fiche;
     else
-        liste.push_back(fiche);
+        fiches.push_back(fiche);
 
     retirerTombstones(etat, table, id);
-    accepter(
-        etat, opUuid,
-        {{"op_uuid", opUuid}, {"type", "upsert"}, {"table", table}, {"record", fiche}, {"utilisateur", utilisateur}},
-        /*limiterOperations=*/true, contexte);
+    accepter(etat, opUuid, std::move(mutation), /*limiterOperations=*/true, contexte);
     return repondreJson(200, {{"ok", true}, {"record", std::move(fiche)}, {"revision", etat.revision}});
 }
 

@@ -3,6 +3,7 @@
 // state lock held and returns the answer, which is written to the socket after the lock is released.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "lan/api/contexte_api.hpp"
@@ -38,6 +39,11 @@ ReponseHttp apiMutation(EtatServeurWifi& etat, std::string_view jeton, const Jso
 
 // POST /api/wifi/logout: revokes the session of the bearer token, if any.
 ReponseHttp apiDeconnexion(EtatServeurWifi& etat, std::string_view jeton, const ContexteApi& contexte);
+
+// The refusal a request gets whatever its body holds, decided before the body is read: a change without
+// a valid session (the session's own 401). Empty when the body is worth reading.
+std::optional<ReponseHttp> refusAvantCorps(RuntimeWifi& runtime, Route route, const RequeteHttp& requete,
+                                           const ContexteApi& contexte);
 
 // Runs the handler of an API route: the body is parsed before the lock is taken; the answer is built
 // under the lock and returned once it is released.

@@ -1,6 +1,7 @@
 #pragma once
-// What the API handlers take from outside the state: the clock, the token source and the writing of
-// the state file. Tests replace them to set the time and to count writes.
+// What the API handlers take from outside the state: the clock, the token source, the writing of the
+// state file and of the changes waiting for the pull. Tests replace them to set the time, to count writes
+// and to make a write fail.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "lan/etat/fichier_etat_wifi.hpp"
 #include "lan/etat/horloge.hpp"
 #include "lan/etat/jetons.hpp"
+#include "lan/etat/mutations_en_attente.hpp"
 #include "lan/etat_serveur_wifi.hpp"
 
 namespace velmor::lan {
@@ -17,6 +19,8 @@ struct ContexteApi {
     std::function<std::int64_t()> horloge = maintenantMs;
     std::function<std::string()> genererJeton = nouveauJeton;
     std::function<void(const EtatServeurWifi&)> enregistrerEtat = enregistrerEtatWifi;
+    // Writes the given list of pending changes; false when it did not reach the disk.
+    std::function<bool(const EtatServeurWifi&, const Json&)> enregistrerMutations = enregistrerMutationsEnAttente;
 };
 
 }  // namespace velmor::lan

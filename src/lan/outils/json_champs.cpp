@@ -3,24 +3,40 @@
 namespace velmor::lan {
 
 namespace {
-struct TropProfond {};
+
+// True when brackets nest deeper than `profondeurMax` somewhere in `texte`, brackets inside strings
+// aside. For valid JSON this is the value's exact depth; for anything else the parser refuses the text
+// anyway. One pass over the bytes: the depth used to be watched by a callback of the parser, whose
+// bookkeeping walks the enclosing array at the end of each object, so a flat array of n empty objects
+// cost n² steps before any field was read.
+bool imbriqueTropProfond(std::string_view texte, int profondeurMax) {
+    int profondeur = 0;
+    bool dansTexte = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (dansTexte) {
+            if (c == '\\')
+                ++i;  // the escaped byte cannot end the string
+            else if (c == '"')
+                dansTexte = false;
+        } else if (c == '"') {
+            dansTexte = true;
+        } else if (c == '[' || c == '{') {
+            if (++profondeur > profondeurMax) return true;
+        } else if ((c == ']' || c == '}') && profondeur > 0) {
+            --profondeur;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<Json> analyserJson(std::string_view texte, int profondeurMax) {
-    const Json::parser_callback_t surveiller = [profondeurMax](int profondeur, Json::parse_event_t evenement, Json&) {
-        if ((evenement == Json::parse_event_t::object_start || evenement == Json::parse_event_t::array_start) &&
-            profondeur >= profondeurMax) {
-            throw TropProfond{};
-        }
-        return true;
-    };
-    try {
-        Json valeur = Json::parse(texte, surveiller, /*allow_exceptions=*/false);
-        if (valeur.is_discarded()) return std::nullopt;
-        return valeur;
-    } catch (const TropProfond&) {
-        return std::nullopt;
-    }
+    if (imbriqueTropProfond(texte, profondeurMax)) return std::nullopt;
+    Json valeur = Json::parse(texte, nullptr, /*allow_exceptions=*/false);
+    if (valeur.is_discarded()) return std::nullopt;
+    return valeur;
 }
 
 Json analyserCorps(std::string_view corps) {

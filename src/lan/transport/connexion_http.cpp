@@ -1,4 +1,5 @@
 #include "lan/api/api_wifi.hpp"
+#include "lan/transport/limites_corps.hpp"
 #include "lan/transport/routage.hpp"
 #include "lan/transport/serveur_wifi.hpp"
 
@@ -47,14 +48,36 @@ ReponseHttp repondreRequete(const RequeteHttp& requete, ContexteServeur& context
     }
 }
 
+std::optional<EchangeHttp> lireEtRepondre(SourceOctets& source, ContexteServeur& contexte) {
+    auto requete = lireEnTeteRequete(source);
+    if (!requete) return std::nullopt;  // malformed, oversized or incomplete: no answer is due
+    const Route route = router(requete->methode, requete->chemin);
+    // Everything about the body is decided from the header block first: its announced size, and for a
+    // change the session, so that a peer without one never has its body read or parsed.
+    if (estRouteApi(route) && requete->longueurContenu > corpsMaxAccepte(route)) {
+        return EchangeHttp{std::move(requete->methode), refusJson(413, kMessageCorpsTropGros)};
+    }
+    if (!routeLitCorps(route)) {
+        requete->corps.clear();
+    } else {
+        if (auto refus = refusAvantCorps(*contexte.runtime, route, *requete, contexte.api)) {
+            return EchangeHttp{std::move(requete->methode), std::move(*refus)};
+        }
+        lireSuiteCorps(source, *requete);
+    }
+    ReponseHttp reponse = repondreRequete(*requete, contexte);
+    return EchangeHttp{std::move(requete->methode), std::move(reponse)};
+}
+
 void traiterConnexion(systeme::PriseConnexion& prise, ContexteServeur& contexte) {
     SourcePrise source(prise, steady_clock::now() + kDureeMaxLecture);
-    const auto requete = lireRequete(source);
-    if (!requete) return;  // malformed, oversized or incomplete: no answer, the connection just closes
-    const ReponseHttp reponse = repondreRequete(*requete, contexte);
+    const auto echange = lireEtRepondre(source, contexte);
+    if (!echange) return;  // the connection just closes
+    const ReponseHttp& reponse = echange->reponse;
     const std::string enTete = enTeteReponse(reponse.code, reponse.typeContenu, reponse.longueur());
-    const bool avecCorps = requete->methode != "HEAD";
-    // A failed write is ignored: the peer went away.
+    const bool avecCorps = echange->methode != "HEAD";
+    // A failed write is ignored: the peer went away. Whatever body was left unread is drained by the
+    // closing, so the peer reads the answer instead of a reset.
     prise.ecrire({enTete, avecCorps ? reponse.texte() : std::string_view(),
                   avecCorps ? reponse.texteSuite() : std::string_view()},
                  kAttenteMax, steady_clock::now() + kDureeMaxEcriture);

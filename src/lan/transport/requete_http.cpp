@@ -85,7 +85,7 @@ std::optional<RequeteHttp> analyserEnTete(std::string_view bloc) {
     return requete;
 }
 
-std::optional<RequeteHttp> lireRequete(SourceOctets& source) {
+std::optional<RequeteHttp> lireEnTeteRequete(SourceOctets& source) {
     std::string tampon;
     std::size_t finEnTete = std::string::npos;
     char morceau[kTailleMorceau];
@@ -105,17 +105,25 @@ std::optional<RequeteHttp> lireRequete(SourceOctets& source) {
     }
     auto requete = analyserEnTete(std::string_view(tampon).substr(0, finEnTete));
     if (!requete) return std::nullopt;
+    requete->corps.assign(tampon, finEnTete, requete->longueurContenu);
+    return requete;
+}
 
-    std::string& corps = requete->corps;
-    corps.assign(tampon, finEnTete, std::string::npos);
-    const std::size_t attendu = requete->longueurContenu;
+void lireSuiteCorps(SourceOctets& source, RequeteHttp& requete) {
+    std::string& corps = requete.corps;
+    const std::size_t attendu = requete.longueurContenu;
     if (corps.size() < attendu) corps.reserve(attendu);
+    char morceau[kTailleMorceau];
     while (corps.size() < attendu) {
         const std::ptrdiff_t n = source.lire(morceau, std::min(sizeof morceau, attendu - corps.size()));
         if (n <= 0) break;
         corps.append(morceau, static_cast<std::size_t>(n));
     }
-    if (corps.size() > attendu) corps.resize(attendu);
+}
+
+std::optional<RequeteHttp> lireRequete(SourceOctets& source) {
+    auto requete = lireEnTeteRequete(source);
+    if (requete) lireSuiteCorps(source, *requete);
     return requete;
 }
 

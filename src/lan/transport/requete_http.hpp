@@ -41,6 +41,15 @@ std::optional<RequeteHttp> analyserEnTete(std::string_view bloc);
 // kTailleMaxCorps; anything else (a sign alone, a non-digit, an overflow) gives 0.
 std::size_t lireLongueurContenu(std::string_view valeur);
 
+// Reads the header block and keeps, as the start of the body, what arrived after it (cut to the content
+// length). Empty (no answer is due) when the stream fails or ends before the blank line, when the header
+// block exceeds kTailleMaxEnTete, or when the request line is malformed. The rest of the body is left in
+// the source, so the caller can decide from the route and the headers whether it is worth reading.
+std::optional<RequeteHttp> lireEnTeteRequete(SourceOctets& source);
+
+// Reads the rest of the body, up to the content length; stops early on an error or the end of the stream.
+void lireSuiteCorps(SourceOctets& source, RequeteHttp& requete);
+
 // Reads the header block, then the body. Empty (no answer is due) when the stream fails or ends before
 // the blank line, when the header block exceeds kTailleMaxEnTete, or when the request line is malformed.
 // A body shorter than announced is kept as it arrived.

@@ -7,6 +7,7 @@
 #include "erreurs/description_erreur_systeme.hpp"
 #include "erreurs/journal_diagnostic.hpp"
 #include "lan/etat/fichier_etat_wifi.hpp"
+#include "lan/etat/mutations_en_attente.hpp"
 #include "lan/etat/releves_wifi.hpp"
 #include "lan/etat/snapshot_wifi.hpp"
 #include "lan/transport/adresse_lan.hpp"
@@ -84,6 +85,7 @@ ResultatCommande demarrerServeurWifi(const RuntimeWifiPartage& runtime, const as
         std::lock_guard verrou(runtime->verrou);
         if (snapshot) appliquerSnapshot(runtime->etat, std::move(*snapshot));
         chargerEtatWifi(runtime->etat, api.horloge());
+        chargerMutationsEnAttente(runtime->etat);
     }
 
     std::unique_lock cycle(runtime->verrouBoucle);

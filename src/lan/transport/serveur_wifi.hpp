@@ -48,6 +48,17 @@ void attendreFinBoucle(RuntimeWifi& runtime);
 // The answer to one request: OPTIONS, the API, the files, or 405.
 ReponseHttp repondreRequete(const RequeteHttp& requete, ContexteServeur& contexte);
 
+// One request's method and the answer it gets.
+struct EchangeHttp {
+    std::string methode;
+    ReponseHttp reponse;
+};
+
+// Reads one request from `source` and builds its answer; empty when no answer is due. The body is read
+// only when the route uses it, its announced size is within the route's bound (else 413) and, for a
+// change, the bearer token names a valid session (else 401).
+std::optional<EchangeHttp> lireEtRepondre(SourceOctets& source, ContexteServeur& contexte);
+
 // Reads one request from the connection, answers it and closes the connection.
 void traiterConnexion(systeme::PriseConnexion& prise, ContexteServeur& contexte);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Calls the API as the server does (routing, body parsing, lock), with a controlled clock, numbered
-// tokens and counted state-file writes.
+// tokens, counted state-file writes and the pending changes' file kept in memory (its write can be made
+// to fail).
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,11 @@ protected:
         contexte_.horloge = [this] { return maintenant_; };
         contexte_.genererJeton = [this] { return "jeton-" + std::to_string(++jetons_); };
         contexte_.enregistrerEtat = [this](const EtatServeurWifi&) { ++ecritures_; };
+        contexte_.enregistrerMutations = [this](const EtatServeurWifi&, const Json& mutations) {
+            if (disquePlein_) return false;
+            mutationsSurDisque_ = mutations;
+            return true;
+        };
     }
 
     Reponse appeler(const std::string& methode, const std::string& chemin, const std::string& corps = "",
@@ -59,6 +65,8 @@ protected:
     std::int64_t maintenant_ = kT0;
     int jetons_ = 0;
     int ecritures_ = 0;
+    bool disquePlein_ = false;
+    Json mutationsSurDisque_ = Json::array();
 };
 
 inline void attendreRefus(const Reponse& r, int code, const std::string& message) {
