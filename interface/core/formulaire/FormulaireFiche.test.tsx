@@ -1,16 +1,11 @@
 // The record form as the user corrects it: messages of a refused save, and the warning on a period that
 // ends before it starts. The form is driven by the same state functions and save as in the workspace.
 
-import { cleanup, render, screen, waitFor } from '@testing-library/react';
-import userEvent from '@testing-library/user-event';
-import { useState } from 'react';
+import { cleanup, screen, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
 import { module1 } from '../catalogue/module1';
 import type { Fiche } from '../catalogue/types';
-import type { SourceFiches } from '../source/source';
-import { enregistrerFormulaire } from './enregistrerFormulaire';
-import { changerChamp, formulaireEdition, type EtatFormulaire } from './etatFormulaire';
-import { FormulaireFiche } from './FormulaireFiche';
+import { champ, erreurs, monterFormulaire } from './formulaireDeTest';
 
 afterEach(cleanup);
 
@@ -29,46 +24,11 @@ const CONTRAT: Fiche = {
   statut: 'En pause',
 };
 
-function monter() {
-  const enregistrees: Fiche[] = [];
-  const source: SourceFiches = {
-    lireFiches: async () => enregistrees,
-    sauvegarderFiche: async (_table, fiche) => {
-      enregistrees.push(fiche);
-      return { ok: true, fiche };
-    },
-    supprimerFiches: async () => ({ ok: true }),
-  };
-  function Temoin() {
-    const [etat, setEtat] = useState<EtatFormulaire>(() => formulaireEdition(module1, CONTRAT));
-    const enregistrer = async () => {
-      const issue = await enregistrerFormulaire(module1, etat, { peutEcrire: true, formation: false, source });
-      if (issue.type === 'invalide') setEtat((avant) => ({ ...avant, erreurs: issue.erreurs, tentative: avant.tentative + 1 }));
-    };
-    return (
-      <FormulaireFiche
-        module={module1}
-        etat={etat}
-        devise="FCFA"
-        enCours={false}
-        surChangement={(cle, valeur) => setEtat((avant) => changerChamp(module1, false, avant, cle, valeur))}
-        surEnregistrer={() => void enregistrer()}
-        surAnnuler={() => {}}
-        horloge={() => new Date(2026, 10, 20)}
-      />
-    );
-  }
-  render(<Temoin />);
-  return { enregistrees, utilisateur: userEvent.setup() };
-}
-
-const champ = (cle: string) => screen.getByTestId(`champ-${cle}`) as HTMLInputElement;
-const erreurs = () => [...document.querySelectorAll('.velmor-error')].map((element) => element.textContent);
 const avertissement = () => screen.queryByTestId('avertissement-date-date_renouvellement')?.textContent ?? null;
 
 describe('record form', () => {
   it("drops a field's message as soon as the field is right, and keeps it while it is still wrong", async () => {
-    const { utilisateur } = monter();
+    const { utilisateur } = monterFormulaire(module1, CONTRAT);
     await utilisateur.clear(champ('nom_client'));
     await utilisateur.clear(champ('montant_verse'));
     await utilisateur.type(champ('montant_verse'), '-5');
@@ -86,7 +46,7 @@ describe('record form', () => {
   });
 
   it('warns under the due date while it is before the start date, and saves all the same', async () => {
-    const { enregistrees, utilisateur } = monter();
+    const { enregistrees, utilisateur } = monterFormulaire(module1, CONTRAT);
     expect(avertissement()).toBeNull();
     await utilisateur.clear(champ('date_renouvellement'));
     await utilisateur.type(champ('date_renouvellement'), '01102026');
