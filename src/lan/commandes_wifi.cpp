@@ -52,11 +52,11 @@ ResultatCommande revoquer_session_wifi(RuntimeWifi& runtime, const std::string& 
     std::lock_guard verrou(runtime.verrou);
     // The owner's screen names a session by the `token` it received, which is the token's fingerprint;
     // the token itself is accepted as well.
-    if (!token.empty()) {
-        revoquerSessionsParEmpreinte(runtime.etat, token);
-        revoquerSessionsParEmpreinte(runtime.etat, empreinteJeton(token));
-    }
-    enregistrerEtatWifi(runtime.etat);
+    // Nothing to write when nothing was revoked.
+    if (token.empty()) return ResultatCommande::rien();
+    const bool parEmpreinte = revoquerSessionsParEmpreinte(runtime.etat, token);
+    const bool parJeton = revoquerSessionsParEmpreinte(runtime.etat, empreinteJeton(token));
+    if (parEmpreinte || parJeton) enregistrerEtatWifi(runtime.etat, maintenantMs());
     return ResultatCommande::rien();
 }
 

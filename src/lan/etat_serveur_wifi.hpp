@@ -3,10 +3,13 @@
 // changes waiting for the owner's interface. Lives for the whole run, behind RuntimeWifi's lock.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "lan/etat/essais_echoues.hpp"
 
 namespace velmor::lan {
 
@@ -40,6 +43,17 @@ struct EtatServeurWifi {
     // The server changed `comptes` / `invitations` since the last pull: snapshots leave them alone.
     bool comptes_modifies = false;
     bool invitations_modifiees = false;
+
+    // Failed sign-ins by account id and by client address, and wrong invitation codes by client address.
+    // Kept in memory only: a restart of the program is no faster than the waits themselves.
+    EssaisEchoues connexionsParCompte;
+    EssaisEchoues connexionsParAdresse;
+    EssaisEchoues codesParAdresse;
+    // Wrong invitation codes received while each live invitation (by its code) was live; at
+    // kCodesFauxMaxParInvitation the invitation is cancelled.
+    std::map<std::string, int> codesFauxPendantInvitation;
+    // Invitations cancelled that way since the start of the program, shown on the owner's team screen.
+    std::uint64_t invitationsAnnuleesPourEssais = 0;
 
     // `structure`, `tables` and `tombstones` as JSON text for the snapshot answers, built once per
     // revision: every change to them (a merged snapshot, an accepted change) raises the revision.

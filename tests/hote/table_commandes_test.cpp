@@ -32,7 +32,8 @@ TEST_F(TableCommandes, EtatInitialDuServeur) {
     const auto r = executerCommande("etat_serveur_wifi", json::object(), contexte);
     ASSERT_TRUE(r.ok) << r.erreur;
     EXPECT_EQ(json::parse(*r.valeur), json::parse(R"({"actif":false,"ip":"127.0.0.1","port":47820,"url_base":"",
-                                                     "sessions":[],"revision":1})"));
+                                                     "sessions":[],"revision":1,
+                                                     "invitations_annulees_pour_essais":0})"));
 }
 
 TEST_F(TableCommandes, ArgumentManquantOuMalTypeEchoueSansExecuter) {

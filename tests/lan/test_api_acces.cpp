@@ -143,17 +143,21 @@ TEST_F(Connexion, SuccesOuvreUneSessionEtNeRendAucunHash) {
 }
 
 TEST_F(Connexion, Refus) {
+    // Each attempt comes after the longest wait, so the count of failures in a row never stops one.
+    const auto plusTard = [this] { maintenant_ += kAttenteMaxMs; };
     attendreRefus(poster("/api/wifi/login", identifiants("inconnu")), 401,
                   "Identifiant introuvable sur l'appareil maître.");
     attendreRefus(appeler("POST", "/api/wifi/login", "{"), 401, "Identifiant introuvable sur l'appareil maître.");
     attendreRefus(poster("/api/wifi/login", identifiants("remi")), 403,
                   "Ce compte collaborateur a été révoqué par le Propriétaire.");
     for (const Json& pin : {Json(hash('x')), Json(""), Json(hash('p') + "0"), Json(hash('p').substr(1)), Json(42)}) {
+        plusTard();
         Json d = identifiants("oscar");
         d["pin_hash_hex"] = pin;
         attendreRefus(poster("/api/wifi/login", d), 401, "Code PIN incorrect.");
     }
     for (const Json& mdp : {Json(hash('x')), Json(""), Json(hash('m') + "00"), Json(nullptr)}) {
+        plusTard();
         Json d = identifiants("oscar");
         d["mot_de_passe_hash_hex"] = mdp;
         attendreRefus(poster("/api/wifi/login", d), 401, "Mot de passe incorrect.");
@@ -174,8 +178,8 @@ TEST_F(Connexion, CompteSansMotDePasseSeConnecteAvecLePinSeul) {
 TEST_F(Connexion, PremierAcces) {
     compteDe("oscar")["premier_acces"] = true;
     Json d = identifiants("oscar");
-    d["nouveau_pin_hash_hex"] = hash('P');
-    d["nouveau_mdp_hash_hex"] = hash('M');
+    d["nouveau_pin_hash_hex"] = hash('a');
+    d["nouveau_mdp_hash_hex"] = hash('b');
     attendreRefus(poster("/api/wifi/login", d), 400,
                   "Premier accès : vous devez définir votre nouveau mot de passe personnel (6+ caractères) et votre "
                   "nouveau PIN à 6 chiffres.");
@@ -188,13 +192,40 @@ TEST_F(Connexion, PremierAcces) {
     const auto r = poster("/api/wifi/login", d);
     ASSERT_EQ(r.code, 200) << r.texte;
     EXPECT_EQ(compteDe("oscar")["sel_hex"], std::string(32, '9'));
-    EXPECT_EQ(compteDe("oscar")["pin_hash_hex"], hash('P'));
-    EXPECT_EQ(compteDe("oscar")["mot_de_passe_hash_hex"], hash('M'));
+    EXPECT_EQ(compteDe("oscar")["pin_hash_hex"], hash('a'));
+    EXPECT_EQ(compteDe("oscar")["mot_de_passe_hash_hex"], hash('b'));
     EXPECT_EQ(compteDe("oscar")["premier_acces"], false);
     EXPECT_EQ(r.corps["compte"]["premier_acces"], false);
     EXPECT_TRUE(etat().comptes_modifies);
     // The old credentials no longer open a session.
     attendreRefus(poster("/api/wifi/login", identifiants("oscar")), 401, "Code PIN incorrect.");
+}
+
+TEST_F(Connexion, PremierAccesRefuseDesIdentifiantsMalFormes) {
+    compteDe("oscar")["premier_acces"] = true;
+    const struct {
+        const char* champ;
+        std::string valeur;
+    } cas[] = {
+        {"nouveau_sel_hex", "zz"},           {"nouveau_sel_hex", std::string(31, '9')},
+        {"nouveau_sel_hex", std::string(33, '9')}, {"nouveau_sel_hex", std::string(32, 'A')},
+        {"nouveau_pin_hash_hex", "1"},      {"nouveau_pin_hash_hex", std::string(64, 'F')},
+        {"nouveau_pin_hash_hex", std::string(63, 'a') + "g"}, {"nouveau_mdp_hash_hex", std::string(65, 'a')},
+    };
+    for (const auto& c : cas) {
+        Json d = identifiants("oscar");
+        d["nouveau_sel_hex"] = std::string(32, '9');
+        d["nouveau_pin_hash_hex"] = hash('a');
+        d["nouveau_mdp_hash_hex"] = hash('b');
+        d[c.champ] = c.valeur;
+        attendreRefus(poster("/api/wifi/login", d), 400,
+                      "Premier accès : les nouveaux identifiants reçus ne sont pas au format attendu. Rechargez la "
+                      "page et recommencez.");
+    }
+    EXPECT_EQ(compteDe("oscar")["pin_hash_hex"], hash('p'));
+    EXPECT_EQ(compteDe("oscar")["sel_hex"], std::string(32, '5'));
+    EXPECT_TRUE(etat().sessions.empty());
+    EXPECT_FALSE(etat().comptes_modifies);
 }
 
 TEST_F(Connexion, CodeInvitationConsomme) {
@@ -239,14 +270,17 @@ TEST_F(Api, SnapshotAvecUneSessionValide) {
 }
 
 TEST_F(Api, Deconnexion) {
-    EXPECT_EQ(appeler("POST", "/api/wifi/logout").corps, Json({{"ok", true}}));
-    EXPECT_EQ(ecritures_, 1);
+    // A logout that ends no session answers the same and never writes the state file.
     test::ouvrirSession(etat(), "oscar", "j-oscar");
     test::ouvrirSession(etat(), "gina", "j-gina");
+    for (const char* jeton : {"", "inconnu", "j-oscar-bis"}) {
+        EXPECT_EQ(appeler("POST", "/api/wifi/logout", "", jeton).corps, Json({{"ok", true}})) << jeton;
+    }
+    EXPECT_EQ(ecritures_, 0);
     EXPECT_EQ(appeler("POST", "/api/wifi/logout", "", "j-oscar").corps, Json({{"ok", true}}));
     EXPECT_EQ(etat().sessions[0]["revoquee"], true);
     EXPECT_EQ(etat().sessions[1]["revoquee"], false);
-    EXPECT_EQ(ecritures_, 2);
+    EXPECT_EQ(ecritures_, 1);
     attendreRefus(appeler("GET", "/api/wifi/snapshot", "", "j-oscar"), 401, "Session révoquée par le Propriétaire.");
 }
 

@@ -1,6 +1,7 @@
 // The host commands on the shared runtime, without starting the server.
 
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -29,7 +30,8 @@ TEST(Commandes, EtatAvantToutDemarrage) {
                                                         {"port", 47820},
                                                         {"url_base", ""},
                                                         {"sessions", Json::array()},
-                                                        {"revision", 1}}));
+                                                        {"revision", 1},
+                                                        {"invitations_annulees_pour_essais", 0}}));
 }
 
 TEST(Commandes, PublierUnSnapshot) {
@@ -90,13 +92,19 @@ TEST(Commandes, RevoquerUnAppareilParSonIdentifiantDeSession) {
     ASSERT_EQ(restantes.size(), 1u);
     EXPECT_EQ(restantes[0]["identifiant"], "lucie");
 
-    // Written to the state file at once.
+    // Written to the state file at once, which keeps only the session still valid.
     const auto fichier = systeme::lireFichier(dossier.fichierEtat());
     ASSERT_TRUE(fichier);
     const Json lu = Json::parse(*fichier);
-    EXPECT_EQ(lu["sessions"][0]["revoquee"], true);
-    EXPECT_EQ(lu["sessions"][1]["revoquee"], true);
-    EXPECT_EQ(lu["sessions"][2]["revoquee"], false);
+    ASSERT_EQ(lu["sessions"].size(), 1u);
+    EXPECT_EQ(lu["sessions"][0]["identifiant"], "lucie");
+    EXPECT_EQ(lu["sessions"][0]["revoquee"], false);
+
+    // Revoking what matches no session leaves the file as it is.
+    std::filesystem::remove(dossier.fichierEtat());
+    EXPECT_TRUE(revoquer_session_wifi(runtime, "inconnu").ok);
+    EXPECT_TRUE(revoquer_session_wifi(runtime, "").ok);
+    EXPECT_FALSE(std::filesystem::exists(dossier.fichierEtat()));
 }
 
 TEST(Commandes, DemarrerSansDescripteurLibreDitPourquoiEnFrancais) {

@@ -34,9 +34,11 @@ TEST_F(CorpsInvalides, RefusFrancaisSansLeMessageDuLecteurJson) {
         {"/api/wifi/rejoindre", "", 404, "Code d'invitation introuvable sur l'appareil maître."},
         {"/api/wifi/mutate", "j-oscar", 400, "Paramètres de mutation incomplets (table/op_uuid)."},
     };
+    int client = 0;
     for (const auto& route : routes) {
         for (const auto& c : corps) {
-            const auto r = appeler("POST", route.chemin, c, route.jeton);
+            // Each body from its own client, so the failures in a row by address never stop one.
+            const auto r = appeler("POST", route.chemin, c, route.jeton, "10.0.0." + std::to_string(++client));
             attendreRefus(r, route.code, route.erreur);
             for (const char* anglais : {"json", "parse", "syntax", "error", "unexpected", "literal"})
                 EXPECT_EQ(r.texte.find(anglais), std::string::npos) << route.chemin << " " << r.texte;

@@ -19,14 +19,45 @@ TEST(FichierEtat, ContenuSansCompteNiJeton) {
     test::ouvrirSession(etat, "oscar", "jeton-secret-oscar");
     etat.applied_op_uuids = Json::array({"o1", "o2"});
     etat.revision = 12;
-    const Json lu = Json::parse(contenuEtatWifi(etat));
+    const Json lu = Json::parse(contenuEtatWifi(etat, kT0));
     EXPECT_EQ(lu.size(), 3u);
     EXPECT_EQ(lu["sessions"], etat.sessions);
     EXPECT_EQ(lu["applied_op_uuids"], Json::array({"o1", "o2"}));
     EXPECT_EQ(lu["revision"], 12);
-    const std::string texte = contenuEtatWifi(etat);
+    const std::string texte = contenuEtatWifi(etat, kT0);
     EXPECT_EQ(texte.find("jeton-secret-oscar"), std::string::npos);
     EXPECT_EQ(texte.find(test::hash('p')), std::string::npos);
+}
+
+TEST(FichierEtat, LeFichierNeGardeQueLesSessionsEncoreValables) {
+    EtatServeurWifi etat = test::etatAvecComptes();
+    test::ouvrirSession(etat, "oscar", "revoquee");
+    test::ouvrirSession(etat, "gina", "finie", kT0 - 86'400'000);
+    test::ouvrirSession(etat, "lucie", "valable", kT0 - 86'400'000 + 1);
+    etat.sessions[0]["revoquee"] = true;
+    const Json lu = Json::parse(contenuEtatWifi(etat, kT0));
+    ASSERT_EQ(lu["sessions"].size(), 1u);
+    EXPECT_EQ(lu["sessions"][0]["identifiant"], "lucie");
+    EXPECT_EQ(etat.sessions.size(), 3u);  // memory keeps them, for the refusal each one explains
+}
+
+TEST(FichierEtat, RevisionLueBornee) {
+    const struct {
+        const char* texte;
+        std::uint64_t attendue;
+    } cas[] = {
+        {R"({"revision":9007199254740992})", 9'007'199'254'740'992u},
+        {R"({"revision":9007199254740993})", 5},
+        {R"({"revision":18446744073709551615})", 5},
+        {R"({"revision":18446744073709551616})", 5},
+        {R"({"revision":1e300})", 5},
+    };
+    for (const auto& c : cas) {
+        EtatServeurWifi etat;
+        etat.revision = 5;
+        fusionnerEtatWifi(etat, c.texte, kT0);
+        EXPECT_EQ(etat.revision, c.attendue) << c.texte;
+    }
 }
 
 TEST(FichierEtat, ChargementGardeCeQuiEstValide) {
@@ -74,7 +105,7 @@ TEST(FichierEtat, EcritPuisRelitDansLeDossierDeDonneesLocales) {
     etat.identifiant_paquet = "com.velmor.studio_cm";
     test::ouvrirSession(etat, "oscar", "j", kT0);
     etat.revision = 7;
-    enregistrerEtatWifi(etat);
+    enregistrerEtatWifi(etat, kT0);
     const auto chemin = dossier.fichierEtat("com.velmor.studio_cm");
     EXPECT_EQ(cheminEtatWifi(etat), chemin);
     struct stat infos {};

@@ -148,8 +148,28 @@ TEST_F(ServeurSockets, GetDeLoginDonneLaPageAvecLeMarqueur) {
     EXPECT_EQ(get("/api/wifi/login"), enTeteReponse(200, "text/html; charset=utf-8", page.size()) + page);
     EXPECT_EQ(get("/rejoindre-equipe?invite=123456"),
               enTeteReponse(200, "text/html; charset=utf-8", page.size()) + page);
+    EXPECT_EQ(get("/index.html"), enTeteReponse(200, "text/html; charset=utf-8", page.size()) + page);
     // HEAD: the same header block, no body.
     EXPECT_EQ(echanger(port_, "HEAD / HTTP/1.1\r\n\r\n"), enTeteReponse(200, "text/html; charset=utf-8", page.size()));
+}
+
+// Failed sign-ins and wrong codes are counted by the address the connection comes from.
+TEST(PriseAcceptee, ConnaitLAdresseDuClient) {
+    std::error_code erreur;
+    auto ecoute = systeme::PriseEcoute::ouvrir(0, erreur);
+    ASSERT_TRUE(ecoute) << erreur.message();
+    const auto port = ecoute->portLocal(erreur);
+    ASSERT_TRUE(port);
+    const int client = connecter(*port);
+    ASSERT_GE(client, 0);
+    ASSERT_EQ(ecoute->attendre(std::chrono::milliseconds(10'000)), systeme::PriseEcoute::Attente::Connexion);
+    bool echec = false;
+    auto prise = ecoute->accepter(echec);
+    ASSERT_TRUE(prise);
+    EXPECT_EQ(prise->adressePair(), "127.0.0.1");
+    const systeme::PriseConnexion deplacee = std::move(*prise);
+    EXPECT_EQ(deplacee.adressePair(), "127.0.0.1");
+    ::close(client);
 }
 
 TEST_F(ServeurSockets, FichiersEtRemonteeDeChemin) {

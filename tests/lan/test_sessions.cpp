@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "aide/etat_test.hpp"
 #include "lan/etat/jetons.hpp"
@@ -131,6 +133,28 @@ TEST_F(Sessions, RevocationParEmpreinte) {
     EXPECT_TRUE(revoquerSessionsParEmpreinte(etat_, empreinteJeton(jeton_)));
     EXPECT_EQ(etat_.sessions[0]["revoquee"], true);
     EXPECT_EQ(etat_.sessions[1]["revoquee"], false);
+}
+
+TEST_F(Sessions, CinqSessionsParCompteAuPlus) {
+    const Json& oscar = etat_.comptes[2];
+    const auto jetons = [&] {
+        std::vector<std::string> empreintes;
+        for (const Json& s : etat_.sessions) empreintes.push_back(s["token"]);
+        return empreintes;
+    };
+    test::ouvrirSession(etat_, "gina", "g");
+    for (int i = 1; i < 5; ++i) ajouterSession(etat_, nouvelleSession(oscar, "o" + std::to_string(i), "", kT0), kT0);
+    ASSERT_EQ(etat_.sessions.size(), 6u);
+    // A sixth sign-in ends the oldest of the account's sessions; the other accounts keep theirs.
+    ajouterSession(etat_, nouvelleSession(oscar, "o5", "", kT0 + 1), kT0 + 1);
+    EXPECT_EQ(jetons(), (std::vector<std::string>{empreinteJeton("g"), empreinteJeton("o1"), empreinteJeton("o2"),
+                                                  empreinteJeton("o3"), empreinteJeton("o4"), empreinteJeton("o5")}));
+    EXPECT_EQ(refus(verifierSession(etat_, jeton_, kT0 + 1)), "Session inconnue ou expirée.");
+    // A session no longer valid goes before the oldest valid one.
+    revoquerSessionsParEmpreinte(etat_, empreinteJeton("o3"));
+    ajouterSession(etat_, nouvelleSession(oscar, "o6", "", kT0 + 2), kT0 + 2);
+    EXPECT_EQ(jetons(), (std::vector<std::string>{empreinteJeton("g"), empreinteJeton("o1"), empreinteJeton("o2"),
+                                                  empreinteJeton("o4"), empreinteJeton("o5"), empreinteJeton("o6")}));
 }
 
 TEST_F(Sessions, LibelleAppareilCoupeA80Caracteres) {

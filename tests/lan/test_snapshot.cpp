@@ -135,7 +135,8 @@ TEST(EtatServeur, AvantToutDemarrage) {
                        {"port", 47820},
                        {"url_base", ""},
                        {"sessions", Json::array()},
-                       {"revision", 1}}));
+                       {"revision", 1},
+                       {"invitations_annulees_pour_essais", 0}}));
     EtatServeurWifi etat;
     etat.ip = "192.168.1.20";
     etat.port = 47821;

@@ -48,7 +48,7 @@ bool consigner(const EtatServeurWifi& etat, const Json& mutation, const Contexte
 // to the most recent ones), its mutation record for the owner's next pull, a new revision and the state
 // file.
 void accepter(EtatServeurWifi& etat, const std::string& opUuid, Json mutation, bool limiterOperations,
-              const ContexteApi& contexte) {
+              const ContexteApi& contexte, std::int64_t maintenant) {
     etat.applied_op_uuids.push_back(opUuid);
     if (limiterOperations && etat.applied_op_uuids.size() > kOperationsRetenues) {
         etat.applied_op_uuids.erase(etat.applied_op_uuids.begin(),
@@ -57,7 +57,7 @@ void accepter(EtatServeurWifi& etat, const std::string& opUuid, Json mutation, b
     if (!etat.mutations.is_array()) etat.mutations = Json::array();
     etat.mutations.push_back(std::move(mutation));
     etat.revision += 1;
-    contexte.enregistrerEtat(etat);
+    contexte.enregistrerEtat(etat, maintenant);
 }
 
 ReponseHttp supprimer(EtatServeurWifi& etat, const Json& corps, const std::string& table, const std::string& opUuid,
@@ -78,7 +78,7 @@ ReponseHttp supprimer(EtatServeurWifi& etat, const Json& corps, const std::strin
     retirerTombstones(etat, table, id);
     etat.tombstones.push_back(
         {{"table", table}, {"id", id}, {"deleted_at", horodatageIso(maintenant)}, {"deleted_by", utilisateur}});
-    accepter(etat, opUuid, std::move(mutation), /*limiterOperations=*/false, contexte);
+    accepter(etat, opUuid, std::move(mutation), /*limiterOperations=*/false, contexte, maintenant);
     return repondreJson(200, {{"ok", true}, {"revision", etat.revision}});
 }
 
@@ -143,7 +143,7 @@ ReponseHttp enregistrer(EtatServeurWifi& etat, const Json& corps, const std::str
         fiches.push_back(fiche);
 
     retirerTombstones(etat, table, id);
-    accepter(etat, opUuid, std::move(mutation), /*limiterOperations=*/true, contexte);
+    accepter(etat, opUuid, std::move(mutation), /*limiterOperations=*/true, contexte, maintenant);
     return repondreJson(200, {{"ok", true}, {"record", std::move(fiche)}, {"revision", etat.revision}});
 }
 

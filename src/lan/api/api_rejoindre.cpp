@@ -1,10 +1,53 @@
+#include <map>
+#include <string>
+
 #include "lan/api/api_wifi.hpp"
 #include "lan/etat/comptes_wifi.hpp"
 #include "lan/outils/texte.hpp"
 
 namespace velmor::lan {
 
-ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t maintenant) {
+namespace {
+
+// Wrong codes the server takes, from all addresses together, while an invitation is live, before that
+// invitation is cancelled: a six-digit code then has about one chance in 50,000 of being found, while
+// a collaborator who mistypes it a few times is not affected.
+constexpr int kCodesFauxMaxParInvitation = 20;
+
+bool invitationVivante(const Json& invitation, std::int64_t maintenant) {
+    const std::string statut = texteDe(invitation, "statut");
+    if (statut == "consommee" || statut == "annulee" || statut == "expiree") return false;
+    const auto expire = entierPositifDe(invitation, "expire_le_ms");
+    return !(expire && *expire != 0 && *expire < static_cast<std::uint64_t>(maintenant));
+}
+
+// Counts a wrong code against every live invitation and cancels those that reach the limit. Counts of
+// invitations no longer live are forgotten.
+void compterCodeFaux(EtatServeurWifi& etat, std::int64_t maintenant) {
+    std::map<std::string, int> comptes;
+    for (Json& invitation : etat.invitations) {
+        if (!invitation.is_object() || !invitationVivante(invitation, maintenant)) continue;
+        const std::string code = texteDe(invitation, "code");
+        const auto precedent = etat.codesFauxPendantInvitation.find(code);
+        int& faux = comptes[code];
+        if (faux == 0) faux = (precedent == etat.codesFauxPendantInvitation.end() ? 0 : precedent->second) + 1;
+        if (faux >= kCodesFauxMaxParInvitation) {
+            invitation["statut"] = "annulee";
+            etat.invitations_modifiees = true;
+            etat.invitationsAnnuleesPourEssais += 1;
+        }
+    }
+    etat.codesFauxPendantInvitation = std::move(comptes);
+}
+
+}  // namespace
+
+ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t maintenant,
+                         std::string_view adresse) {
+    // A guesser is stopped before the code is looked at.
+    if (const auto attente = etat.codesParAdresse.attenteRestante(adresse, maintenant); attente > 0) {
+        return refusJson(429, messageAttente("Trop de codes d'invitation erronés.", attente));
+    }
     const std::string code = rogner(texteDe(corps, "code"));
     Json* invitation = nullptr;
     for (Json& candidate : etat.invitations) {
@@ -13,7 +56,11 @@ ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t 
             break;
         }
     }
-    if (invitation == nullptr) return refusJson(404, "Code d'invitation introuvable sur l'appareil maître.");
+    if (invitation == nullptr) {
+        etat.codesParAdresse.noterEchec(adresse, maintenant);
+        compterCodeFaux(etat, maintenant);
+        return refusJson(404, "Code d'invitation introuvable sur l'appareil maître.");
+    }
     const std::string statut = texteDe(*invitation, "statut");
     if (statut == "consommee") return refusJson(400, "Cette invitation a déjà été utilisée.");
     if (statut == "annulee") return refusJson(400, "Cette invitation a été annulée.");
@@ -38,6 +85,7 @@ ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t 
     if (compte == nullptr) return refusJson(404, "Compte collaborateur associé introuvable.");
     if (!compteActif(*compte)) return refusJson(403, "Ce compte collaborateur a été révoqué.");
 
+    etat.codesParAdresse.oublier(adresse);
     (*invitation)["statut"] = "reservee";
     etat.invitations_modifiees = true;
     return repondreJson(200, {

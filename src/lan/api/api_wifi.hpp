@@ -22,13 +22,15 @@ ReponseHttp apiInfo(const EtatServeurWifi& etat);
 // GET /api/wifi/salt?identifiant=...: the account's salt and what its sign-in will ask.
 ReponseHttp apiSel(const EtatServeurWifi& etat, std::string_view parametres);
 
-// POST /api/wifi/rejoindre: checks an invitation code and reserves it.
-ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t maintenant);
+// POST /api/wifi/rejoindre: checks an invitation code and reserves it. Wrong codes are counted by client
+// address (`adresse`) and against every live invitation.
+ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t maintenant,
+                         std::string_view adresse);
 
 // POST /api/wifi/login: checks identifier, PIN and password hashes, takes new credentials on a first
-// access, and opens a session.
+// access, and opens a session. Failures are counted by account and by client address (`adresse`).
 ReponseHttp apiConnexion(EtatServeurWifi& etat, const Json& corps, const ContexteApi& contexte,
-                         std::int64_t maintenant);
+                         std::int64_t maintenant, std::string_view adresse);
 
 // GET /api/wifi/snapshot: the shared data, for a valid session.
 ReponseHttp apiSnapshot(EtatServeurWifi& etat, std::string_view jeton, std::int64_t maintenant);
@@ -38,7 +40,8 @@ ReponseHttp apiMutation(EtatServeurWifi& etat, std::string_view jeton, const Jso
                         std::int64_t maintenant);
 
 // POST /api/wifi/logout: revokes the session of the bearer token, if any.
-ReponseHttp apiDeconnexion(EtatServeurWifi& etat, std::string_view jeton, const ContexteApi& contexte);
+ReponseHttp apiDeconnexion(EtatServeurWifi& etat, std::string_view jeton, const ContexteApi& contexte,
+                           std::int64_t maintenant);
 
 // The refusal a request gets whatever its body holds, decided before the body is read: a change without
 // a valid session (the session's own 401). Empty when the body is worth reading.

@@ -18,7 +18,7 @@ namespace velmor::lan {
 struct ContexteApi {
     std::function<std::int64_t()> horloge = maintenantMs;
     std::function<std::string()> genererJeton = nouveauJeton;
-    std::function<void(const EtatServeurWifi&)> enregistrerEtat = enregistrerEtatWifi;
+    std::function<void(const EtatServeurWifi&, std::int64_t)> enregistrerEtat = enregistrerEtatWifi;
     // Writes the given list of pending changes; false when it did not reach the disk.
     std::function<bool(const EtatServeurWifi&, const Json&)> enregistrerMutations = enregistrerMutationsEnAttente;
 };

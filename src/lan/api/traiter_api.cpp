@@ -29,15 +29,15 @@ ReponseHttp traiterApi(RuntimeWifi& runtime, Route route, const RequeteHttp& req
         case Route::Sel:
             return apiSel(etat, requete.parametres);
         case Route::Rejoindre:
-            return apiRejoindre(etat, corps, contexte.horloge());
+            return apiRejoindre(etat, corps, contexte.horloge(), requete.adressePair);
         case Route::Connexion:
-            return apiConnexion(etat, corps, contexte, contexte.horloge());
+            return apiConnexion(etat, corps, contexte, contexte.horloge(), requete.adressePair);
         case Route::Snapshot:
             return apiSnapshot(etat, requete.jetonPorteur, contexte.horloge());
         case Route::Mutation:
             return apiMutation(etat, requete.jetonPorteur, corps, contexte, contexte.horloge());
         case Route::Deconnexion:
-            return apiDeconnexion(etat, requete.jetonPorteur, contexte);
+            return apiDeconnexion(etat, requete.jetonPorteur, contexte, contexte.horloge());
         default:
             return reponseTexte(405, "text/plain", "Method Not Allowed");
     }

@@ -14,9 +14,25 @@ std::filesystem::path cheminEtatWifi(const EtatServeurWifi& etat) {
            "wifi_state.json";
 }
 
-std::string contenuEtatWifi(const EtatServeurWifi& etat) {
+namespace {
+
+// What loading keeps of a session: an object neither revoked nor past its 24 hours.
+bool sessionAGarder(const Json& session, std::int64_t maintenant) {
+    return session.is_object() && !estVrai(session, "revoquee") && entierPositifDe(session, "expire_le_ms") &&
+           expirationMs(session) > maintenant;
+}
+
+}  // namespace
+
+std::string contenuEtatWifi(const EtatServeurWifi& etat, std::int64_t maintenant) {
+    Json sessions = Json::array();
+    if (etat.sessions.is_array()) {
+        for (const Json& session : etat.sessions) {
+            if (sessionAGarder(session, maintenant)) sessions.push_back(session);
+        }
+    }
     return jsonCompact({
-        {"sessions", etat.sessions},
+        {"sessions", sessions},
         {"applied_op_uuids", etat.applied_op_uuids},
         {"revision", etat.revision},
     });
@@ -28,9 +44,7 @@ void fusionnerEtatWifi(EtatServeurWifi& etat, std::string_view texte, std::int64
     if (const Json* sessions = champ(*lu, "sessions"); sessions != nullptr && sessions->is_array()) {
         Json gardees = Json::array();
         for (const Json& session : *sessions) {
-            if (!session.is_object() || estVrai(session, "revoquee")) continue;
-            if (!entierPositifDe(session, "expire_le_ms") || expirationMs(session) <= maintenant) continue;
-            gardees.push_back(session);
+            if (sessionAGarder(session, maintenant)) gardees.push_back(session);
         }
         etat.sessions = std::move(gardees);
     }
@@ -41,7 +55,8 @@ void fusionnerEtatWifi(EtatServeurWifi& etat, std::string_view texte, std::int64
         }
         etat.applied_op_uuids = std::move(textes);
     }
-    if (const auto revision = entierPositifDe(*lu, "revision"); revision && *revision > etat.revision) {
+    if (const auto revision = entierPositifDe(*lu, "revision"); revision && *revision > etat.revision &&
+                                                                *revision <= kRevisionMaxLue) {
         etat.revision = *revision;
     }
 }
@@ -50,11 +65,11 @@ void chargerEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant) {
     if (const auto texte = systeme::lireFichier(cheminEtatWifi(etat))) fusionnerEtatWifi(etat, *texte, maintenant);
 }
 
-void enregistrerEtatWifi(const EtatServeurWifi& etat) {
+void enregistrerEtatWifi(const EtatServeurWifi& etat, std::int64_t maintenant) {
     const auto chemin = cheminEtatWifi(etat);
     // Nobody is shown this failure: the server keeps working from memory, and the sessions simply will
     // not survive a restart. Whoever wonders why finds it on standard error.
-    if (const auto erreur = systeme::ecrireFichierPrive(chemin, contenuEtatWifi(etat))) {
+    if (const auto erreur = systeme::ecrireFichierPrive(chemin, contenuEtatWifi(etat, maintenant))) {
         noterDiagnostic("fichier d'état", chemin.string() + " : " + erreur.message());
     }
 }

@@ -3,6 +3,7 @@
 // a restart of the program through it. It never holds an account, a record, an invitation or a token
 // (sessions carry their token's fingerprint only).
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,12 +16,17 @@ namespace velmor::lan {
 // <local application data>/VELMOR/<identifiant_paquet cleaned>/wifi_state.json.
 std::filesystem::path cheminEtatWifi(const EtatServeurWifi& etat);
 
-// The file's content for this state: one compact JSON object with `sessions`, `applied_op_uuids` and
-// `revision`.
-std::string contenuEtatWifi(const EtatServeurWifi& etat);
+// A stored revision above this is refused: the interface reads revisions as JavaScript numbers, exact
+// only up to 2^53.
+inline constexpr std::uint64_t kRevisionMaxLue = 9'007'199'254'740'992;
+
+// The file's content for this state at `maintenant`: one compact JSON object with `sessions` (those
+// neither revoked nor past their 24 hours: a restart would drop the others anyway), `applied_op_uuids`
+// and `revision`.
+std::string contenuEtatWifi(const EtatServeurWifi& etat, std::int64_t maintenant);
 
 // Takes from a file's text what it validly holds: sessions neither revoked nor past their 24 hours,
-// the text operation ids, a higher revision. Text that is not JSON, and keys of the wrong type, are
+// the text operation ids, a higher revision up to kRevisionMaxLue. Text that is not JSON, and keys of the wrong type, are
 // ignored.
 void fusionnerEtatWifi(EtatServeurWifi& etat, std::string_view texte, std::int64_t maintenant);
 
@@ -29,6 +35,6 @@ void chargerEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant);
 
 // Writes the state file (the host's atomic write, private to the user); a failure is only noted on
 // standard error (the server keeps working from memory).
-void enregistrerEtatWifi(const EtatServeurWifi& etat);
+void enregistrerEtatWifi(const EtatServeurWifi& etat, std::int64_t maintenant);
 
 }  // namespace velmor::lan

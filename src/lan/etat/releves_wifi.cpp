@@ -12,6 +12,7 @@ Json etatServeur(const EtatServeurWifi& etat, bool actif, std::int64_t maintenan
         {"url_base", actif ? "http://" + etat.ip + ":" + std::to_string(etat.port) : std::string()},
         {"sessions", sessionsActives(etat, maintenant)},
         {"revision", etat.revision},
+        {"invitations_annulees_pour_essais", etat.invitationsAnnuleesPourEssais},
     };
 }
 

@@ -10,7 +10,8 @@
 namespace velmor::lan {
 
 // `actif`, `ip`, `port`, `url_base` ("http://ip:port" while running, else empty), `sessions` (those
-// still valid) and `revision`.
+// still valid), `revision` and `invitations_annulees_pour_essais` (live invitations cancelled since the
+// start because too many wrong codes were tried while they were live).
 Json etatServeur(const EtatServeurWifi& etat, bool actif, std::int64_t maintenant);
 
 // Takes the pending changes out, with the accounts and invitations the server changed since the last

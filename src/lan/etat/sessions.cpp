@@ -1,6 +1,7 @@
 #include "lan/etat/sessions.hpp"
 
 #include <limits>
+#include <vector>
 
 #include "lan/etat/comptes_wifi.hpp"
 #include "lan/etat/jetons.hpp"
@@ -33,6 +34,15 @@ std::optional<std::size_t> chercherSession(const EtatServeurWifi& etat, std::str
 
 }  // namespace
 
+namespace {
+
+bool sessionValide(const Json& session, std::int64_t maintenant) {
+    return !estVrai(session, "revoquee") && entierPositifDe(session, "expire_le_ms") &&
+           expirationMs(session) > maintenant && inactiviteMs(session, maintenant) <= kInactiviteMaxMs;
+}
+
+}  // namespace
+
 std::int64_t inactiviteMs(const Json& session, std::int64_t maintenant) {
     const auto derniere = entierPositifDe(session, "derniere_activite_ms");
     if (!derniere) return maintenant;
@@ -57,6 +67,30 @@ Json nouvelleSession(const Json& compte, std::string_view jeton, std::string_vie
         {"expire_le_ms", maintenant + kDureeSessionMs},
         {"revoquee", false},
     };
+}
+
+void ajouterSession(EtatServeurWifi& etat, Json session, std::int64_t maintenant) {
+    if (!etat.sessions.is_array()) etat.sessions = Json::array();
+    const std::string compteId = texteDe(session, "compte_id");
+    const auto duCompte = [&] {
+        std::vector<std::size_t> indices;
+        for (std::size_t i = 0; i < etat.sessions.size(); ++i) {
+            if (texteDe(etat.sessions[i], "compte_id") == compteId) indices.push_back(i);
+        }
+        return indices;
+    };
+    for (auto indices = duCompte(); indices.size() >= kSessionsMaxParCompte; indices = duCompte()) {
+        // Sessions are in sign-in order: the first one no longer valid, else the first one, goes.
+        std::size_t retiree = indices.front();
+        for (const std::size_t i : indices) {
+            if (!sessionValide(etat.sessions[i], maintenant)) {
+                retiree = i;
+                break;
+            }
+        }
+        etat.sessions.erase(etat.sessions.begin() + static_cast<std::ptrdiff_t>(retiree));
+    }
+    etat.sessions.push_back(std::move(session));
 }
 
 std::variant<SessionVerifiee, RefusSession> verifierSession(EtatServeurWifi& etat, std::string_view jetonPorteur,
@@ -88,11 +122,7 @@ Json sessionsActives(const EtatServeurWifi& etat, std::int64_t maintenant) {
     Json actives = Json::array();
     if (!etat.sessions.is_array()) return actives;
     for (const Json& session : etat.sessions) {
-        if (estVrai(session, "revoquee")) continue;
-        const auto expire = entierPositifDe(session, "expire_le_ms");
-        if (!expire || expirationMs(session) <= maintenant) continue;
-        if (inactiviteMs(session, maintenant) > kInactiviteMaxMs) continue;
-        actives.push_back(session);
+        if (sessionValide(session, maintenant)) actives.push_back(session);
     }
     return actives;
 }

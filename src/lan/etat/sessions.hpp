@@ -16,6 +16,9 @@ namespace velmor::lan {
 inline constexpr std::int64_t kInactiviteMaxMs = 300'000;    // 5 minutes without a successful check
 inline constexpr std::int64_t kDureeSessionMs = 86'400'000;  // 24 hours after sign-in
 inline constexpr std::size_t kLongueurMaxAppareil = 80;      // characters of `device_label`
+// Sessions kept per account: a phone, a tablet, a computer or two. A sixth sign-in ends the oldest one,
+// so signing in again and again cannot fill the memory or the state file.
+inline constexpr std::size_t kSessionsMaxParCompte = 5;
 
 struct SessionVerifiee {
     std::size_t index;
@@ -29,6 +32,11 @@ struct RefusSession {
 
 // The session object for a successful sign-in. `token` holds the fingerprint of `jeton`.
 Json nouvelleSession(const Json& compte, std::string_view jeton, std::string_view appareil, std::int64_t maintenant);
+
+// Adds a new session, first dropping the account's oldest sessions beyond kSessionsMaxParCompte - 1
+// (those no longer valid at `maintenant` before valid ones): a dropped token then gets "Session inconnue
+// ou expirée.".
+void ajouterSession(EtatServeurWifi& etat, Json session, std::int64_t maintenant);
 
 // Checks the bearer token: the session must exist, be neither revoked, expired nor idle, and its account
 // must still be active. A success records the activity; expiry, idleness and a revoked account mark

@@ -18,7 +18,8 @@ using Echeance = std::chrono::steady_clock::time_point;
 // One accepted TCP connection, in blocking mode. Closed when destroyed.
 class PriseConnexion {
 public:
-    explicit PriseConnexion(int descripteur) : fd_(descripteur) {}
+    explicit PriseConnexion(int descripteur, std::string adressePair = {})
+        : fd_(descripteur), adressePair_(std::move(adressePair)) {}
     PriseConnexion(PriseConnexion&& autre) noexcept;
     PriseConnexion& operator=(PriseConnexion&& autre) noexcept;
     PriseConnexion(const PriseConnexion&) = delete;
@@ -39,8 +40,12 @@ public:
     // reset the connection over unread bytes.
     void fermerApresReponse(Echeance echeance);
 
+    // The peer's IPv4 address as dotted text ("192.168.1.20"); empty when unknown.
+    const std::string& adressePair() const { return adressePair_; }
+
 private:
     int fd_ = -1;
+    std::string adressePair_;
 };
 
 // A TCP listener on every IPv4 interface.

@@ -48,9 +48,11 @@ ReponseHttp repondreRequete(const RequeteHttp& requete, ContexteServeur& context
     }
 }
 
-std::optional<EchangeHttp> lireEtRepondre(SourceOctets& source, ContexteServeur& contexte) {
+std::optional<EchangeHttp> lireEtRepondre(SourceOctets& source, ContexteServeur& contexte,
+                                          std::string_view adressePair) {
     auto requete = lireEnTeteRequete(source);
     if (!requete) return std::nullopt;  // malformed, oversized or incomplete: no answer is due
+    requete->adressePair = adressePair;
     const Route route = router(requete->methode, requete->chemin);
     // Everything about the body is decided from the header block first: its announced size, and for a
     // change the session, so that a peer without one never has its body read or parsed.
@@ -71,7 +73,7 @@ std::optional<EchangeHttp> lireEtRepondre(SourceOctets& source, ContexteServeur&
 
 void traiterConnexion(systeme::PriseConnexion& prise, ContexteServeur& contexte) {
     SourcePrise source(prise, steady_clock::now() + kDureeMaxLecture);
-    const auto echange = lireEtRepondre(source, contexte);
+    const auto echange = lireEtRepondre(source, contexte, prise.adressePair());
     if (!echange) return;  // the connection just closes
     const ReponseHttp& reponse = echange->reponse;
     const std::string enTete = enTeteReponse(reponse.code, reponse.typeContenu, reponse.longueur());

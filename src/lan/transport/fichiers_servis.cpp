@@ -27,7 +27,8 @@ std::string insererMarqueurHote(std::string_view page) {
 }
 
 bool estCheminPage(std::string_view chemin) {
-    if (chemin == "/" || chemin == "/rejoindre-equipe" || chemin.starts_with("/rejoindre-equipe/")) return true;
+    // "/index.html" is the same page: served bare, it would lack the marker and open as the owner's.
+    if (chemin == "/" || chemin == "/index.html" || chemin == "/rejoindre-equipe" || chemin.starts_with("/rejoindre-equipe/")) return true;
     const std::size_t barre = chemin.rfind('/');
     const std::string_view dernier = barre == std::string_view::npos ? chemin : chemin.substr(barre + 1);
     return dernier.find('.') == std::string_view::npos;

@@ -21,8 +21,8 @@ inline constexpr std::string_view kMarqueurHote = R"(<meta name="velmor-wifi-hos
 // The page with the marker before every "</head>", or at its end when it has none.
 std::string insererMarqueurHote(std::string_view page);
 
-// True for the paths that load the interface page: "/", "/rejoindre-equipe" and below it, and any
-// path whose last segment has no ".".
+// True for the paths that load the interface page: "/", "/index.html", "/rejoindre-equipe" and below
+// it, and any path whose last segment has no ".".
 bool estCheminPage(std::string_view chemin);
 
 // Serves file requests from one asset table. Decompressed files are kept in memory (the table is

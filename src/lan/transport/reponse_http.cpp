@@ -22,6 +22,8 @@ std::string_view raisonHttp(int code) {
             return "Conflict";
         case 413:
             return "Payload Too Large";
+        case 429:
+            return "Too Many Requests";
         case 503:
             return "Service Unavailable";
         default:

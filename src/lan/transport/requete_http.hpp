@@ -23,6 +23,7 @@ struct RequeteHttp {
     std::string jetonPorteur;  // from `authorization: Bearer ...`, else empty
     std::size_t longueurContenu = 0;
     std::string corps;  // at most `longueurContenu` bytes
+    std::string adressePair;  // the client's IPv4 address, set by the connection (empty in a raw read)
 };
 
 // Where the reader takes its bytes. `lire` returns the number of bytes read (> 0), 0 at the end of the

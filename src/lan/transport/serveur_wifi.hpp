@@ -56,8 +56,10 @@ struct EchangeHttp {
 
 // Reads one request from `source` and builds its answer; empty when no answer is due. The body is read
 // only when the route uses it, its announced size is within the route's bound (else 413) and, for a
-// change, the bearer token names a valid session (else 401).
-std::optional<EchangeHttp> lireEtRepondre(SourceOctets& source, ContexteServeur& contexte);
+// change, the bearer token names a valid session (else 401). `adressePair` is the client's address, by
+// which failed sign-ins and wrong invitation codes are counted.
+std::optional<EchangeHttp> lireEtRepondre(SourceOctets& source, ContexteServeur& contexte,
+                                          std::string_view adressePair = {});
 
 // Reads one request from the connection, answers it and closes the connection.
 void traiterConnexion(systeme::PriseConnexion& prise, ContexteServeur& contexte);

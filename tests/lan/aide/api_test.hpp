@@ -1,6 +1,6 @@
 #pragma once
 // Calls the API as the server does (routing, body parsing, lock), with a controlled clock, numbered
-// tokens, counted state-file writes and the pending changes' file kept in memory (its write can be made
+// tokens, a fixed client address unless given, counted state-file writes and the pending changes' file kept in memory (its write can be made
 // to fail).
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ protected:
         runtime_.etat = etatAvecComptes();
         contexte_.horloge = [this] { return maintenant_; };
         contexte_.genererJeton = [this] { return "jeton-" + std::to_string(++jetons_); };
-        contexte_.enregistrerEtat = [this](const EtatServeurWifi&) { ++ecritures_; };
+        contexte_.enregistrerEtat = [this](const EtatServeurWifi&, std::int64_t) { ++ecritures_; };
         contexte_.enregistrerMutations = [this](const EtatServeurWifi&, const Json& mutations) {
             if (disquePlein_) return false;
             mutationsSurDisque_ = mutations;
@@ -32,8 +32,9 @@ protected:
     }
 
     Reponse appeler(const std::string& methode, const std::string& chemin, const std::string& corps = "",
-                    const std::string& jeton = "") {
+                    const std::string& jeton = "", const std::string& adresse = "192.168.1.20") {
         RequeteHttp requete;
+        requete.adressePair = adresse;
         requete.methode = methode;
         const auto question = chemin.find('?');
         requete.chemin = chemin.substr(0, question);
@@ -48,8 +49,9 @@ protected:
         return {r.code, Json::parse(texte), texte};
     }
 
-    Reponse poster(const std::string& chemin, const Json& corps, const std::string& jeton = "") {
-        return appeler("POST", chemin, corps.dump(), jeton);
+    Reponse poster(const std::string& chemin, const Json& corps, const std::string& jeton = "",
+                   const std::string& adresse = "192.168.1.20") {
+        return appeler("POST", chemin, corps.dump(), jeton, adresse);
     }
 
     EtatServeurWifi& etat() { return runtime_.etat; }

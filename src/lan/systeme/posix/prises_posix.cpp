@@ -48,13 +48,15 @@ void fermer(int& fd) {
 
 }  // namespace
 
-PriseConnexion::PriseConnexion(PriseConnexion&& autre) noexcept : fd_(autre.fd_) {
+PriseConnexion::PriseConnexion(PriseConnexion&& autre) noexcept
+    : fd_(autre.fd_), adressePair_(std::move(autre.adressePair_)) {
     autre.fd_ = -1;
 }
 PriseConnexion& PriseConnexion::operator=(PriseConnexion&& autre) noexcept {
     if (this != &autre) {
         fermer(fd_);
         fd_ = autre.fd_;
+        adressePair_ = std::move(autre.adressePair_);
         autre.fd_ = -1;
     }
     return *this;
@@ -188,11 +190,16 @@ std::optional<PriseConnexion> PriseEcoute::accepter(bool& erreur) const {
     erreur = false;
     for (;;) {
         // The accepted socket is blocking (no SOCK_NONBLOCK): reads and writes wait with their own limits.
-        const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        sockaddr_in pair{};
+        socklen_t taillePair = sizeof pair;
+        const int fd = ::accept4(fd_, reinterpret_cast<sockaddr*>(&pair), &taillePair, SOCK_CLOEXEC);
         if (fd >= 0) {
             const int oui = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &oui, sizeof oui);
-            return PriseConnexion(fd);
+            char texte[INET_ADDRSTRLEN] = {};
+            const bool connue = pair.sin_family == AF_INET &&
+                                ::inet_ntop(AF_INET, &pair.sin_addr, texte, sizeof texte) != nullptr;
+            return PriseConnexion(fd, connue ? std::string(texte) : std::string());
         }
         if (errno == EINTR) continue;
         // A connection reset before it was taken is not a failure of the listener.
