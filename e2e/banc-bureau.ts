@@ -19,8 +19,11 @@ export interface BancBureau {
   readonly racine: string;
   /** The private X server's display (":N"). */
   readonly affichage: string;
-  /** Starts the application in its window; the bench closes it at the end if the scenario has not. */
-  ouvrir(): Promise<SessionFenetre>;
+  /**
+   * Starts the application in its window, with the command-line `options` given; the bench closes it at
+   * the end if the scenario has not.
+   */
+  ouvrir(options?: readonly string[]): Promise<SessionFenetre>;
   /** Closes the window, which ends the application. */
   fermer(session: SessionFenetre): Promise<void>;
 }
@@ -36,9 +39,9 @@ export function bancBureau(nom: string, preparer?: (env: NodeJS.ProcessEnv, raci
   const banc = {
     racine: '',
     affichage: '',
-    async ouvrir() {
+    async ouvrir(options: readonly string[] = []) {
       if (!pilote) throw new Error('banc non démarré');
-      const session = await SessionFenetre.ouvrir(pilote.url, BINAIRE);
+      const session = await SessionFenetre.ouvrir(pilote.url, BINAIRE, options);
       ouvertes.add(session);
       return session;
     },

@@ -42,6 +42,9 @@ async function donneesSystemeSansApplications(dossier: string): Promise<string> 
   return dossier;
 }
 
+/** The host name the scenarios map to 127.0.0.1 in Chromium (`--host-resolver-rules`). */
+export const HOTE_LAN_TEST = 'velmor.test';
+
 /**
  * Creates a private home, Documents and data folders under `racine` and returns the environment that points the
  * host at them on the display `affichage`, so a scenario never reads or writes the real user's files.
@@ -62,6 +65,9 @@ export async function environnementIsole(racine: string, affichage: string): Pro
     XDG_CONFIG_HOME: join(racine, 'xdg-config'),
     XDG_CACHE_HOME: join(racine, 'xdg-cache'),
     XDG_RUNTIME_DIR: join(racine, 'xdg-runtime'),
+    // Test-only: the LAN server also answers requests naming this host, which the collaborator scenarios map
+    // to 127.0.0.1 (an insecure context, as on a real network); any other foreign name is refused.
+    VELMOR_HOTES_AUTORISES_TEST: HOTE_LAN_TEST,
   };
 }
 
@@ -151,11 +157,14 @@ async function requete(url: string, methode: 'GET' | 'POST' | 'DELETE', corps?: 
 export class SessionFenetre {
   private constructor(private readonly base: string) {}
 
-  /** Starts the application (with `--automation`) through the driver and attaches to its window. */
-  static async ouvrir(urlPilote: string, binaire: string): Promise<SessionFenetre> {
+  /**
+   * Starts the application (with `--automation`, then `options`) through the driver and attaches to its
+   * window.
+   */
+  static async ouvrir(urlPilote: string, binaire: string, options: readonly string[] = []): Promise<SessionFenetre> {
     const valeur = (await requete(`${urlPilote}/session`, 'POST', {
       capabilities: {
-        alwaysMatch: { 'webkitgtk:browserOptions': { binary: binaire, args: ['--automation'] } },
+        alwaysMatch: { 'webkitgtk:browserOptions': { binary: binaire, args: ['--automation', ...options] } },
       },
     })) as { sessionId: string };
     return new SessionFenetre(`${urlPilote}/session/${valeur.sessionId}`);

@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { createInterface } from 'node:readline';
 import { afterEach, describe, expect, it } from 'vitest';
+import { HOTE_LAN_TEST } from './hote-bureau-pilote';
 
 // Another build folder's runner can be tested with VELMOR_LAN_RUNNER.
 const RUNNER = process.env.VELMOR_LAN_RUNNER ?? resolve(import.meta.dirname, '..', 'build', 'velmor-lan-runner');
@@ -49,7 +50,10 @@ function dossierTemporaire() {
 }
 
 async function lancer(donnees: string, fichierSnapshot: string): Promise<Lance> {
-  const p = spawn(RUNNER, [fichierSnapshot, String(PORT)], { env: { ...process.env, LOCALAPPDATA: donnees } });
+  // Test-only: the runner also answers requests naming the host the scenarios map to 127.0.0.1.
+  const p = spawn(RUNNER, [fichierSnapshot, String(PORT)], {
+    env: { ...process.env, LOCALAPPDATA: donnees, VELMOR_HOTES_AUTORISES_TEST: HOTE_LAN_TEST },
+  });
   processus.push(p);
   const ligne = await new Promise<string>((ok, echec) => {
     createInterface({ input: p.stdout }).once('line', ok);

@@ -37,8 +37,9 @@ fi
 
 paquets=(
   build-essential cmake pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev libssl-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev zlib1g-dev nlohmann-json3-dev libgtest-dev libssl-dev
   webkit2gtk-driver xvfb xauth x11-utils
+  poppler-utils
   chromium
 )
 manquants=()

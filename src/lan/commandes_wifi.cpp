@@ -49,14 +49,19 @@ ResultatCommande tirer_mutations_wifi(RuntimeWifi& runtime) {
 }
 
 ResultatCommande revoquer_session_wifi(RuntimeWifi& runtime, const std::string& token) {
-    std::lock_guard verrou(runtime.verrou);
-    // The owner's screen names a session by the `token` it received, which is the token's fingerprint;
-    // the token itself is accepted as well.
     // Nothing to write when nothing was revoked.
     if (token.empty()) return ResultatCommande::rien();
-    const bool parEmpreinte = revoquerSessionsParEmpreinte(runtime.etat, token);
-    const bool parJeton = revoquerSessionsParEmpreinte(runtime.etat, empreinteJeton(token));
-    if (parEmpreinte || parJeton) enregistrerEtatWifi(runtime.etat, maintenantMs());
+    CopieEtatWifi copie;
+    {
+        std::lock_guard verrou(runtime.verrou);
+        // The owner's screen names a session by the `token` it received, which is the token's
+        // fingerprint; the token itself is accepted as well.
+        const bool parEmpreinte = revoquerSessionsParEmpreinte(runtime.etat, token);
+        const bool parJeton = revoquerSessionsParEmpreinte(runtime.etat, empreinteJeton(token));
+        if (!parEmpreinte && !parJeton) return ResultatCommande::rien();
+        copie = copierEtatWifi(runtime.etat, maintenantMs());
+    }
+    runtime.ecritureEtat.ecrire(copie.generation, [&] { ecrireCopieEtatWifi(copie); });
     return ResultatCommande::rien();
 }
 

@@ -2,14 +2,19 @@
 // Shared state of the LAN server: what the owner published, the collaborators' sessions and the
 // changes waiting for the owner's interface. Lives for the whole run, behind RuntimeWifi's lock.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
 #include "lan/etat/essais_echoues.hpp"
+#include "lan/etat/index_fiches.hpp"
+#include "lan/etat/index_tombstones.hpp"
+#include "lan/etat/operations_appliquees.hpp"
 
 namespace velmor::lan {
 
@@ -32,9 +37,30 @@ struct EtatServeurWifi {
     // Accepted changes not yet pulled by the owner's interface, oldest first.
     nlohmann::json mutations = nlohmann::json::array();
     // Operation ids of accepted changes, oldest first (at most 1000 after each accepted upsert).
-    nlohmann::json applied_op_uuids = nlohmann::json::array();
+    OperationsAppliquees applied_op_uuids;
     // Module table name -> list of records, with collaborators' changes applied.
     nlohmann::json tables = nlohmann::json::object();
+
+    // Where each record of `tables` and each pair of `tombstones` sits, so that a change costs the same
+    // whatever the size of the tables (kept in step by every change, forgotten when a snapshot replaces
+    // them).
+    IndexFiches indexFiches;
+    IndexTombstones indexTombstones;
+    // Operation ids of `mutations`: a change still waiting for the pull stays known as applied even once
+    // the list of ids above has been cut to its most recent entries.
+    std::unordered_set<std::string> operationsEnAttente;
+    // Bytes (as stored in the pending changes' file) of `mutations`, and of the changes collaborators
+    // made to the shared data since the owner last published them (pending ones included). Bounded, so
+    // that a collaborator cannot fill the memory between two publications.
+    std::size_t octetsEnAttente = 0;
+    std::size_t octetsRecus = 0;
+    // The last append to the pending changes' file failed: the next one rewrites the whole file.
+    bool journalARecrire = false;
+
+    // A handler changed what the state file holds; the file is written once the lock is released, from a
+    // copy numbered by `generationFichierEtat` so that an older copy never replaces a newer one.
+    bool fichierEtatAEcrire = false;
+    std::uint64_t generationFichierEtat = 0;
     // Address and port announced by the last start.
     std::string ip = "127.0.0.1";
     int port = 47820;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "lan/etat/ecriture_ordonnee.hpp"
 #include "lan/etat_serveur_wifi.hpp"
 
 namespace velmor::lan {
@@ -17,6 +18,9 @@ struct RuntimeWifi {
     // Guards `etat`.
     std::mutex verrou;
     EtatServeurWifi etat;
+    // The state file is written from a copy taken under `verrou`, after `verrou` is released, so no
+    // request waits for the disk; this keeps the copies in order.
+    EcritureOrdonnee ecritureEtat;
 
     // Start/stop bookkeeping of the accept loop, apart from `verrou` so that no request waits on it.
     // A start waits until the loop of the previous run has closed its listener, so a quick stop and

@@ -115,7 +115,7 @@ TEST_F(Mutation, NouvelleFiche) {
                                               {"table", kTable},
                                               {"record", attendu},
                                               {"utilisateur", "oscar"}}}));
-    EXPECT_EQ(etat().applied_op_uuids, Json::array({"op-1"}));
+    EXPECT_EQ(etat().applied_op_uuids.json(), Json::array({"op-1"}));
     EXPECT_EQ(ecritures_, 1);
     // A table the snapshot did not have is created; a base version does not matter for a new record.
     Json d = upsert("op-2", {{"id", "c1"}});
@@ -145,7 +145,7 @@ TEST_F(Mutation, VersionsEtConflit) {
                                    {"current", fiche("r5")},
                                    {"revision", 1}}));
     EXPECT_EQ(fiche("r5")["nom_client"], "Ancien");
-    EXPECT_TRUE(etat().applied_op_uuids.empty());
+    EXPECT_TRUE(etat().applied_op_uuids.vide());
 
     d["force"] = true;
     const auto force = muter("oscar", d);
@@ -209,13 +209,14 @@ TEST_F(Mutation, UtilisateurCollabSansIdentifiant) {
 }
 
 TEST_F(Mutation, MilleIdentifiantsDOperationRetenus) {
-    for (int i = 0; i < 1000; ++i) etat().applied_op_uuids.push_back("ancien-" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) etat().applied_op_uuids.ajouter("ancien-" + std::to_string(i));
     muter("gina", {{"op_uuid", "suppr"}, {"type", "delete"}, {"table", kTable}, {"id", "r5"}});
-    EXPECT_EQ(etat().applied_op_uuids.size(), 1001u);  // a deletion does not trim
+    EXPECT_EQ(etat().applied_op_uuids.taille(), 1001u);  // a deletion does not trim
     muter("gina", upsert("dernier", {{"id", "n"}}));
-    ASSERT_EQ(etat().applied_op_uuids.size(), 1000u);
-    EXPECT_EQ(etat().applied_op_uuids.front(), "ancien-2");
-    EXPECT_EQ(etat().applied_op_uuids.back(), "dernier");
+    const Json ids = etat().applied_op_uuids.json();
+    ASSERT_EQ(ids.size(), 1000u);
+    EXPECT_EQ(ids.front(), "ancien-2");
+    EXPECT_EQ(ids.back(), "dernier");
     // The oldest ids are forgotten: a repeat of one of them is applied again.
     EXPECT_EQ(muter("gina", upsert("ancien-0", {{"id", "n"}})).corps.contains("idempotent"), false);
 }

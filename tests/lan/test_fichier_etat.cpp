@@ -17,7 +17,7 @@ using test::kT0;
 TEST(FichierEtat, ContenuSansCompteNiJeton) {
     EtatServeurWifi etat = test::etatAvecComptes();
     test::ouvrirSession(etat, "oscar", "jeton-secret-oscar");
-    etat.applied_op_uuids = Json::array({"o1", "o2"});
+    etat.applied_op_uuids.remplacer(Json::array({"o1", "o2"}));
     etat.revision = 12;
     const Json lu = Json::parse(contenuEtatWifi(etat, kT0));
     EXPECT_EQ(lu.size(), 3u);
@@ -63,7 +63,7 @@ TEST(FichierEtat, RevisionLueBornee) {
 TEST(FichierEtat, ChargementGardeCeQuiEstValide) {
     EtatServeurWifi etat;
     etat.revision = 5;
-    etat.applied_op_uuids = Json::array({"ancien"});
+    etat.applied_op_uuids.remplacer(Json::array({"ancien"}));
     const Json fichier = {
         {"sessions", Json::array({
                          {{"token", "a"}, {"expire_le_ms", kT0 + 1}, {"derniere_activite_ms", 0}},  // idle: kept
@@ -79,7 +79,7 @@ TEST(FichierEtat, ChargementGardeCeQuiEstValide) {
     fusionnerEtatWifi(etat, fichier.dump(), kT0);
     ASSERT_EQ(etat.sessions.size(), 1u);
     EXPECT_EQ(etat.sessions[0]["token"], "a");
-    EXPECT_EQ(etat.applied_op_uuids, Json::array({"o1", "o3"}));
+    EXPECT_EQ(etat.applied_op_uuids.json(), Json::array({"o1", "o3"}));
     EXPECT_EQ(etat.revision, 5u);  // never goes down
     fusionnerEtatWifi(etat, R"({"revision":40})", kT0);
     EXPECT_EQ(etat.revision, 40u);
@@ -94,7 +94,7 @@ TEST(FichierEtat, FichierInvalideIgnore) {
                               "{\"revision\":-3}", "{\"revision\":\"99\"}", "{\"sessions\":[", "\xFF\xFE"}) {
         fusionnerEtatWifi(etat, texte, kT0);
         EXPECT_EQ(etat.sessions, avant.sessions) << texte;
-        EXPECT_EQ(etat.applied_op_uuids, avant.applied_op_uuids) << texte;
+        EXPECT_EQ(etat.applied_op_uuids.json(), avant.applied_op_uuids.json()) << texte;
         EXPECT_EQ(etat.revision, avant.revision) << texte;
     }
 }

@@ -1,7 +1,10 @@
 // Changes accepted from collaborators reach the disk before their answer, and come back at the next start
 // until the owner's interface has pulled them.
 
+#include <fstream>
+
 #include "aide/api_test.hpp"
+#include "aide/table_test.hpp"
 #include "lan/etat/mutations_en_attente.hpp"
 #include "lan/etat/releves_wifi.hpp"
 
@@ -49,7 +52,7 @@ TEST_F(MutationsEnAttente, EcritureImpossibleRienGardeEtLaRepriseEstAppliquee) {
     EXPECT_EQ(etat().tombstones, tombstones);
     EXPECT_EQ(etat().revision, revision);
     EXPECT_EQ(etat().mutations.size(), 1u);
-    EXPECT_EQ(etat().applied_op_uuids, Json::array({"o1"}));
+    EXPECT_EQ(etat().applied_op_uuids.json(), Json::array({"o1"}));
 
     disquePlein_ = false;
     const auto reprise = changer("o2", "upsert", "f1");
@@ -65,11 +68,11 @@ TEST_F(MutationsEnAttente, RelusAuDemarrageSuivantPuisTires) {
 
     // The next run: the published tables do not know the changes yet, the state file missed the last id.
     EtatServeurWifi relu = test::etatAvecComptes();
-    relu.applied_op_uuids = Json::array({"o1"});
+    relu.applied_op_uuids.remplacer(Json::array({"o1"}));
     const std::uint64_t revision = relu.revision;
     fusionnerMutationsEnAttente(relu, fichier);
     EXPECT_EQ(relu.mutations, mutationsSurDisque_);
-    EXPECT_EQ(relu.applied_op_uuids, Json::array({"o1", "o2"}));
+    EXPECT_EQ(relu.applied_op_uuids.json(), Json::array({"o1", "o2"}));
     EXPECT_EQ(relu.tables["contrats_social_media"].size(), 2u);
     EXPECT_GT(relu.revision, revision);
 
@@ -84,14 +87,35 @@ TEST_F(MutationsEnAttente, FichierIgnoreQuandInvalideOuQuandLaMemoireEnAUne) {
     fusionnerMutationsEnAttente(avecEnAttente, contenuMutationsEnAttente(Json::array({{{"op_uuid", "fichier"}}})));
     EXPECT_EQ(avecEnAttente.mutations, enMemoire);
 
-    for (const char* texte : {"", "pas du json", "[]", R"({"mutations":{}})", R"({"mutations":[{"type":"upsert"}]})",
-                              R"({"mutations":[]})"}) {
+    for (const char* texte : {"", "pas du json", "[]", "{}\n", R"({"type":"upsert","table":"t"})" "\n",
+                              R"({"op_uuid":"sans fin de ligne","type":"delete","table":"t","id":"x"})"}) {
         EtatServeurWifi vide;
         fusionnerMutationsEnAttente(vide, texte);
         EXPECT_TRUE(vide.mutations.empty()) << texte;
-        EXPECT_TRUE(vide.applied_op_uuids.empty()) << texte;
+        EXPECT_TRUE(vide.applied_op_uuids.vide()) << texte;
         EXPECT_EQ(vide.revision, 1u) << texte;
     }
+}
+
+TEST(JournalMutations, LigneCoupeeParUnArretIgnoreeEtRetireeAuDemarrage) {
+    test::DossierLocalTemporaire dossier;
+    EtatServeurWifi etat;
+    const Json m1 = {{"op_uuid", "o1"}, {"type", "upsert"}, {"table", "t"}, {"record", {{"id", "a"}}}};
+    const Json m2 = {{"op_uuid", "o2"}, {"type", "delete"}, {"table", "t"}, {"id", "a"}};
+    ASSERT_TRUE(ajouterMutationEnAttente(etat, ligneMutation(m1)));
+    ASSERT_TRUE(ajouterMutationEnAttente(etat, ligneMutation(m2)));
+    // A crash in the middle of the next append leaves the start of a line without its line break.
+    std::ofstream(cheminMutationsEnAttente(etat), std::ios::app) << ligneMutation(m1).substr(0, 20);
+
+    EtatServeurWifi relu;
+    chargerMutationsEnAttente(relu);
+    EXPECT_EQ(relu.mutations, Json::array({m1, m2}));
+    // The file was rewritten without the cut line, so the next change is read back after a restart too.
+    const Json m3 = {{"op_uuid", "o3"}, {"type", "delete"}, {"table", "t"}, {"id", "b"}};
+    ASSERT_TRUE(ajouterMutationEnAttente(relu, ligneMutation(m3)));
+    EtatServeurWifi encore;
+    chargerMutationsEnAttente(encore);
+    EXPECT_EQ(encore.mutations, Json::array({m1, m2, m3}));
 }
 
 }  // namespace

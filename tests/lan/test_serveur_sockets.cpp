@@ -11,6 +11,7 @@
 
 #include <fstream>
 
+#include "aide/client_test.hpp"
 #include "aide/etat_test.hpp"
 #include "aide/table_test.hpp"
 #include "lan/commandes_wifi.hpp"
@@ -28,21 +29,7 @@ const test::TableTest& tableInterface() {
     return table;
 }
 
-int connecter(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_port = htons(static_cast<std::uint16_t>(port));
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    const timeval delai{10, 0};  // a bound for a broken test, never reached by a passing one
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &delai, sizeof delai);
-    return fd;
-}
+using test::connecter;
 
 // Sends `requete` and returns everything the server sends before closing.
 std::string echanger(int port, const std::string& requete) {
@@ -103,7 +90,7 @@ protected:
         attendreFinBoucle(*runtime_);
     }
     std::string get(const std::string& chemin) {
-        return echanger(port_, "GET " + chemin + " HTTP/1.1\r\nHost: h\r\n\r\n");
+        return echanger(port_, "GET " + chemin + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     }
     std::string seConnecter() {
         const std::string corps = Json({{"identifiant", "oscar"},

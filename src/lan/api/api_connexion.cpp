@@ -110,7 +110,7 @@ ReponseHttp apiConnexion(EtatServeurWifi& etat, const Json& corps, const Context
                                                                                         : "Appareil collaborateur",
                                          maintenant),
                    maintenant);
-    contexte.enregistrerEtat(etat, maintenant);
+    etat.fichierEtatAEcrire = true;
     return repondreJson(200, {
                                  {"ok", true},
                                  {"token", jeton},
@@ -120,13 +120,10 @@ ReponseHttp apiConnexion(EtatServeurWifi& etat, const Json& corps, const Context
                              });
 }
 
-ReponseHttp apiDeconnexion(EtatServeurWifi& etat, std::string_view jeton, const ContexteApi& contexte,
-                           std::int64_t maintenant) {
+ReponseHttp apiDeconnexion(EtatServeurWifi& etat, std::string_view jeton) {
     // Only a logout that ended a session changes the file: anyone may send this request, as often as
     // they like.
-    if (!jeton.empty() && revoquerSessionsParEmpreinte(etat, empreinteJeton(jeton))) {
-        contexte.enregistrerEtat(etat, maintenant);
-    }
+    if (!jeton.empty() && revoquerSessionsParEmpreinte(etat, empreinteJeton(jeton))) etat.fichierEtatAEcrire = true;
     return repondreJson(200, {{"ok", true}});
 }
 

@@ -4,10 +4,12 @@
 #include <variant>
 
 #include "lan/api/api_wifi.hpp"
+#include "lan/api/limites_mutation.hpp"
 #include "lan/api/regles_roles.hpp"
 #include "lan/etat/comptes_wifi.hpp"
 #include "lan/etat/horloge.hpp"
 #include "lan/etat/sessions.hpp"
+#include "lan/etat/snapshot_wifi.hpp"
 
 namespace velmor::lan {
 
@@ -15,19 +17,13 @@ namespace {
 
 // Operation ids remembered for idempotence after an accepted upsert.
 constexpr std::size_t kOperationsRetenues = 1000;
+// A deletion does not cut the list to kOperationsRetenues (the next upsert does), but past this it cuts
+// it too: deletions alone must not make the list, and the state file written at each change, grow
+// without end. The ids of changes still waiting for the pull stay known whatever is cut.
+constexpr std::size_t kOperationsRetenuesSansEnregistrement = 5000;
 
-void retirerTombstones(EtatServeurWifi& etat, std::string_view table, std::string_view id) {
-    if (!etat.tombstones.is_array()) etat.tombstones = Json::array();
-    Json gardes = Json::array();
-    for (Json& t : etat.tombstones) {
-        if (!(texteDe(t, "table") == table && texteDe(t, "id") == id)) gardes.push_back(std::move(t));
-    }
-    etat.tombstones = std::move(gardes);
-}
-
-bool operationDejaAppliquee(const EtatServeurWifi& etat, std::string_view opUuid) {
-    return std::any_of(etat.applied_op_uuids.begin(), etat.applied_op_uuids.end(),
-                       [&](const Json& id) { return id.is_string() && id.get_ref<const std::string&>() == opUuid; });
+bool operationDejaAppliquee(const EtatServeurWifi& etat, const std::string& opUuid) {
+    return etat.applied_op_uuids.contient(opUuid) || etat.operationsEnAttente.count(opUuid) != 0;
 }
 
 // Said when a change could not be written to disk: nothing of it was kept, and the browser's retry
@@ -36,49 +32,52 @@ constexpr std::string_view kMessageNonEnregistre =
     "Modification non enregistrée : l'appareil maître n'a pas pu l'écrire sur son disque. Réessayez dans un "
     "instant.";
 
-// Writes the pending changes with `mutation` added, before anything of it is kept in memory or answered:
-// a change answered 200 must survive the host's stopping before the owner's interface pulls it.
-bool consigner(const EtatServeurWifi& etat, const Json& mutation, const ContexteApi& contexte) {
-    Json enAttente = etat.mutations.is_array() ? etat.mutations : Json::array();
-    enAttente.push_back(mutation);
-    return contexte.enregistrerMutations(etat, enAttente);
+// The refusal of a change of `octets` bytes when the server already holds as much as it takes from
+// collaborators until the owner's interface pulls and publishes; empty when there is room.
+std::optional<ReponseHttp> refusPlein(const EtatServeurWifi& etat, std::size_t octets, bool suppression) {
+    const bool plein = etat.mutations.size() >= kMutationsEnAttenteMax || etat.octetsRecus + octets > kOctetsRecusMax ||
+                       (suppression && etat.tombstones.size() >= kTombstonesMax);
+    if (plein) return refusJson(503, kMessageTropEnAttente);
+    return std::nullopt;
 }
 
-// Records an accepted change, already written by `consigner`: its id (an upsert also trims the list of ids
-// to the most recent ones), its mutation record for the owner's next pull, a new revision and the state
-// file.
-void accepter(EtatServeurWifi& etat, const std::string& opUuid, Json mutation, bool limiterOperations,
-              const ContexteApi& contexte, std::int64_t maintenant) {
-    etat.applied_op_uuids.push_back(opUuid);
-    if (limiterOperations && etat.applied_op_uuids.size() > kOperationsRetenues) {
-        etat.applied_op_uuids.erase(etat.applied_op_uuids.begin(),
-                                    etat.applied_op_uuids.end() - static_cast<std::ptrdiff_t>(kOperationsRetenues));
-    }
+// Records an accepted change, already written by the journal: its id (then the list of ids cut to its
+// `garder` most recent), its mutation record for the owner's next pull, its bytes, a new revision and the
+// state file to write.
+void accepter(EtatServeurWifi& etat, const std::string& opUuid, Json mutation, std::size_t octets,
+              std::size_t garder) {
+    etat.applied_op_uuids.ajouter(opUuid);
+    etat.applied_op_uuids.garderLesDernieres(garder);
+    etat.operationsEnAttente.insert(opUuid);
     if (!etat.mutations.is_array()) etat.mutations = Json::array();
     etat.mutations.push_back(std::move(mutation));
+    etat.octetsEnAttente += octets;
+    etat.octetsRecus += octets;
     etat.revision += 1;
-    contexte.enregistrerEtat(etat, maintenant);
+    etat.fichierEtatAEcrire = true;
 }
 
 ReponseHttp supprimer(EtatServeurWifi& etat, const Json& corps, const std::string& table, const std::string& opUuid,
                       const std::string& utilisateur, const ContexteApi& contexte, std::int64_t maintenant) {
     const std::string id = texteDe(corps, "id");
     if (id.empty()) return refusJson(400, "Identifiant à supprimer manquant.");
+    if (id.size() > kLongueurMaxIdentifiant) return refusJson(400, kMessageIdentifiantTropLong);
     Json mutation = {{"op_uuid", opUuid}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", utilisateur}};
-    if (!consigner(etat, mutation, contexte)) return refusJson(503, kMessageNonEnregistre);
+    const std::string ligne = ligneMutation(mutation);
+    if (auto refus = refusPlein(etat, ligne.size(), /*suppression=*/true)) return std::move(*refus);
+    // On disk before anything of it is kept in memory or answered.
+    if (!contexte.consignerMutation(etat, ligne)) return refusJson(503, kMessageNonEnregistre);
 
-    if (Json* liste = etat.tables.is_object() && etat.tables.contains(table) ? &etat.tables[table] : nullptr;
-        liste != nullptr && liste->is_array()) {
-        Json gardes = Json::array();
-        for (Json& fiche : *liste) {
-            if (texteDe(fiche, "id") != id) gardes.push_back(std::move(fiche));
+    if (etat.tables.is_object()) {
+        if (const auto it = etat.tables.find(table); it != etat.tables.end() && it->is_array()) {
+            etat.indexFiches.retirer(table, *it, id);
         }
-        *liste = std::move(gardes);
     }
-    retirerTombstones(etat, table, id);
-    etat.tombstones.push_back(
+    etat.indexTombstones.retirer(etat.tombstones, table, id);
+    etat.indexTombstones.ajouter(
+        etat.tombstones,
         {{"table", table}, {"id", id}, {"deleted_at", horodatageIso(maintenant)}, {"deleted_by", utilisateur}});
-    accepter(etat, opUuid, std::move(mutation), /*limiterOperations=*/false, contexte, maintenant);
+    accepter(etat, opUuid, std::move(mutation), ligne.size(), kOperationsRetenuesSansEnregistrement);
     return repondreJson(200, {{"ok", true}, {"revision", etat.revision}});
 }
 
@@ -88,19 +87,13 @@ ReponseHttp enregistrer(EtatServeurWifi& etat, const Json& corps, const std::str
     if (envoye == nullptr || !envoye->is_object()) return refusJson(400, "Enregistrement manquant.");
     const std::string id = texteDe(*envoye, "id");
     if (id.empty()) return refusJson(400, "Identifiant d'enregistrement manquant.");
+    if (id.size() > kLongueurMaxIdentifiant) return refusJson(400, kMessageIdentifiantTropLong);
 
     // Looked up without changing the tables: nothing is kept before the change is on disk.
     const Json* liste = champ(etat.tables, table);
     if (liste != nullptr && !liste->is_array()) liste = nullptr;
-    std::optional<std::size_t> existant;
-    if (liste != nullptr) {
-        for (std::size_t i = 0; i < liste->size(); ++i) {
-            if (texteDe((*liste)[i], "id") == id) {
-                existant = i;
-                break;
-            }
-        }
-    }
+    const std::optional<std::size_t> existant =
+        liste != nullptr ? etat.indexFiches.chercher(table, *liste, id) : std::nullopt;
 
     const auto baseVersion = entierPositifDe(corps, "base_version");
     std::uint64_t version = 1;
@@ -132,18 +125,19 @@ ReponseHttp enregistrer(EtatServeurWifi& etat, const Json& corps, const std::str
     fiche["est_formation"] = false;
     Json mutation = {
         {"op_uuid", opUuid}, {"type", "upsert"}, {"table", table}, {"record", fiche}, {"utilisateur", utilisateur}};
-    if (!consigner(etat, mutation, contexte)) return refusJson(503, kMessageNonEnregistre);
+    const std::string ligne = ligneMutation(mutation);
+    if (ligne.size() > kTailleMaxChangement) return refusJson(413, kMessageFicheTropGrosse);
+    if (auto refus = refusPlein(etat, ligne.size(), /*suppression=*/false)) return std::move(*refus);
+    // On disk before anything of it is kept in memory or answered.
+    if (!contexte.consignerMutation(etat, ligne)) return refusJson(503, kMessageNonEnregistre);
 
     if (!etat.tables.is_object()) etat.tables = Json::object();
     Json& fiches = etat.tables[table];
     if (!fiches.is_array()) fiches = Json::array();
-    if (existant)
-        fiches[*existant] = fiche;
-    else
-        fiches.push_back(fiche);
+    etat.indexFiches.placer(table, fiches, fiche);
 
-    retirerTombstones(etat, table, id);
-    accepter(etat, opUuid, std::move(mutation), /*limiterOperations=*/true, contexte, maintenant);
+    etat.indexTombstones.retirer(etat.tombstones, table, id);
+    accepter(etat, opUuid, std::move(mutation), ligne.size(), kOperationsRetenues);
     return repondreJson(200, {{"ok", true}, {"record", std::move(fiche)}, {"revision", etat.revision}});
 }
 
@@ -168,6 +162,7 @@ ReponseHttp apiMutation(EtatServeurWifi& etat, std::string_view jeton, const Jso
     const std::string opUuid = texteDe(corps, "op_uuid");
     if (table.empty() || opUuid.empty()) return refusJson(400, "Paramètres de mutation incomplets (table/op_uuid).");
     if (!estTableModule(table)) return refusJson(400, "Table inconnue : seules les fiches des modules sont partagées.");
+    if (opUuid.size() > kLongueurMaxIdentifiant) return refusJson(400, kMessageIdentifiantTropLong);
     if (operationDejaAppliquee(etat, opUuid)) {
         return repondreJson(200, {{"ok", true}, {"idempotent", true}, {"revision", etat.revision}});
     }

@@ -40,8 +40,7 @@ ReponseHttp apiMutation(EtatServeurWifi& etat, std::string_view jeton, const Jso
                         std::int64_t maintenant);
 
 // POST /api/wifi/logout: revokes the session of the bearer token, if any.
-ReponseHttp apiDeconnexion(EtatServeurWifi& etat, std::string_view jeton, const ContexteApi& contexte,
-                           std::int64_t maintenant);
+ReponseHttp apiDeconnexion(EtatServeurWifi& etat, std::string_view jeton);
 
 // The refusal a request gets whatever its body holds, decided before the body is read: a change without
 // a valid session (the session's own 401). Empty when the body is worth reading.

@@ -18,9 +18,11 @@ namespace velmor::lan {
 struct ContexteApi {
     std::function<std::int64_t()> horloge = maintenantMs;
     std::function<std::string()> genererJeton = nouveauJeton;
-    std::function<void(const EtatServeurWifi&, std::int64_t)> enregistrerEtat = enregistrerEtatWifi;
-    // Writes the given list of pending changes; false when it did not reach the disk.
-    std::function<bool(const EtatServeurWifi&, const Json&)> enregistrerMutations = enregistrerMutationsEnAttente;
+    // Writes a copy of the state file, once the state lock is released.
+    std::function<void(const CopieEtatWifi&)> enregistrerEtat = ecrireCopieEtatWifi;
+    // Adds the line of one accepted change to the pending changes' file, with the state lock held; false
+    // when it did not reach the disk.
+    std::function<bool(EtatServeurWifi&, const std::string&)> consignerMutation = ajouterMutationEnAttente;
 };
 
 }  // namespace velmor::lan

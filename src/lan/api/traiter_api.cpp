@@ -18,29 +18,47 @@ std::optional<ReponseHttp> refusAvantCorps(RuntimeWifi& runtime, Route route, co
     return std::nullopt;
 }
 
-ReponseHttp traiterApi(RuntimeWifi& runtime, Route route, const RequeteHttp& requete, const ContexteApi& contexte) {
-    const Json corps = routeLitCorps(route) ? analyserCorps(requete.corps) : Json::object();
+namespace {
 
-    std::lock_guard verrou(runtime.verrou);
-    EtatServeurWifi& etat = runtime.etat;
+ReponseHttp repondreSousVerrou(EtatServeurWifi& etat, Route route, const RequeteHttp& requete, const Json& corps,
+                               const ContexteApi& contexte, std::int64_t maintenant) {
     switch (route) {
         case Route::Info:
             return apiInfo(etat);
         case Route::Sel:
             return apiSel(etat, requete.parametres);
         case Route::Rejoindre:
-            return apiRejoindre(etat, corps, contexte.horloge(), requete.adressePair);
+            return apiRejoindre(etat, corps, maintenant, requete.adressePair);
         case Route::Connexion:
-            return apiConnexion(etat, corps, contexte, contexte.horloge(), requete.adressePair);
+            return apiConnexion(etat, corps, contexte, maintenant, requete.adressePair);
         case Route::Snapshot:
-            return apiSnapshot(etat, requete.jetonPorteur, contexte.horloge());
+            return apiSnapshot(etat, requete.jetonPorteur, maintenant);
         case Route::Mutation:
-            return apiMutation(etat, requete.jetonPorteur, corps, contexte, contexte.horloge());
+            return apiMutation(etat, requete.jetonPorteur, corps, contexte, maintenant);
         case Route::Deconnexion:
-            return apiDeconnexion(etat, requete.jetonPorteur, contexte, contexte.horloge());
+            return apiDeconnexion(etat, requete.jetonPorteur);
         default:
             return reponseTexte(405, "text/plain", "Method Not Allowed");
     }
+}
+
+}  // namespace
+
+ReponseHttp traiterApi(RuntimeWifi& runtime, Route route, const RequeteHttp& requete, const ContexteApi& contexte) {
+    const Json corps = routeLitCorps(route) ? analyserCorps(requete.corps) : Json::object();
+
+    std::optional<CopieEtatWifi> copie;
+    ReponseHttp reponse;
+    {
+        std::lock_guard verrou(runtime.verrou);
+        const std::int64_t maintenant = contexte.horloge();
+        reponse = repondreSousVerrou(runtime.etat, route, requete, corps, contexte, maintenant);
+        if (runtime.etat.fichierEtatAEcrire) copie = copierEtatWifi(runtime.etat, maintenant);
+    }
+    // Written before the answer leaves (a change's id is on disk when the browser hears of it), but
+    // without the lock: the other requests go on meanwhile.
+    if (copie) runtime.ecritureEtat.ecrire(copie->generation, [&] { contexte.enregistrerEtat(*copie); });
+    return reponse;
 }
 
 }  // namespace velmor::lan

@@ -33,7 +33,7 @@ std::string contenuEtatWifi(const EtatServeurWifi& etat, std::int64_t maintenant
     }
     return jsonCompact({
         {"sessions", sessions},
-        {"applied_op_uuids", etat.applied_op_uuids},
+        {"applied_op_uuids", etat.applied_op_uuids.json()},
         {"revision", etat.revision},
     });
 }
@@ -49,11 +49,7 @@ void fusionnerEtatWifi(EtatServeurWifi& etat, std::string_view texte, std::int64
         etat.sessions = std::move(gardees);
     }
     if (const Json* ids = champ(*lu, "applied_op_uuids"); ids != nullptr && ids->is_array()) {
-        Json textes = Json::array();
-        for (const Json& id : *ids) {
-            if (id.is_string()) textes.push_back(id);
-        }
-        etat.applied_op_uuids = std::move(textes);
+        etat.applied_op_uuids.remplacer(*ids);
     }
     if (const auto revision = entierPositifDe(*lu, "revision"); revision && *revision > etat.revision &&
                                                                 *revision <= kRevisionMaxLue) {
@@ -65,13 +61,21 @@ void chargerEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant) {
     if (const auto texte = systeme::lireFichier(cheminEtatWifi(etat))) fusionnerEtatWifi(etat, *texte, maintenant);
 }
 
-void enregistrerEtatWifi(const EtatServeurWifi& etat, std::int64_t maintenant) {
-    const auto chemin = cheminEtatWifi(etat);
+CopieEtatWifi copierEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant) {
+    etat.fichierEtatAEcrire = false;
+    return {cheminEtatWifi(etat), contenuEtatWifi(etat, maintenant), ++etat.generationFichierEtat};
+}
+
+void ecrireCopieEtatWifi(const CopieEtatWifi& copie) {
     // Nobody is shown this failure: the server keeps working from memory, and the sessions simply will
     // not survive a restart. Whoever wonders why finds it on standard error.
-    if (const auto erreur = systeme::ecrireFichierPrive(chemin, contenuEtatWifi(etat, maintenant))) {
-        noterDiagnostic("fichier d'état", chemin.string() + " : " + erreur.message());
+    if (const auto erreur = systeme::ecrireFichierPrive(copie.chemin, copie.contenu)) {
+        noterDiagnostic("fichier d'état", copie.chemin.string() + " : " + erreur.message());
     }
+}
+
+void enregistrerEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant) {
+    ecrireCopieEtatWifi(copierEtatWifi(etat, maintenant));
 }
 
 }  // namespace velmor::lan

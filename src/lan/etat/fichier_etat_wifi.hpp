@@ -33,8 +33,24 @@ void fusionnerEtatWifi(EtatServeurWifi& etat, std::string_view texte, std::int64
 // Loads the state file when there is one (silently nothing otherwise).
 void chargerEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant);
 
-// Writes the state file (the host's atomic write, private to the user); a failure is only noted on
-// standard error (the server keeps working from memory).
-void enregistrerEtatWifi(const EtatServeurWifi& etat, std::int64_t maintenant);
+// What to write to the state file, taken under the state lock and written once it is released.
+// `generation` orders the copies (see EcritureOrdonnee).
+struct CopieEtatWifi {
+    std::filesystem::path chemin;
+    std::string contenu;
+    std::uint64_t generation = 0;
+};
+
+// The copy of the state file for this state at `maintenant`, numbered after every copy taken before;
+// clears `fichierEtatAEcrire`. Runs with the state lock held.
+CopieEtatWifi copierEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant);
+
+// Writes the copy (the host's atomic write, private to the user); a failure is only noted on standard
+// error (the server keeps working from memory).
+void ecrireCopieEtatWifi(const CopieEtatWifi& copie);
+
+// Writes the state file at once: `copierEtatWifi` then `ecrireCopieEtatWifi`, for a caller that holds
+// the state alone (a test, a start).
+void enregistrerEtatWifi(EtatServeurWifi& etat, std::int64_t maintenant);
 
 }  // namespace velmor::lan

@@ -1,64 +1,92 @@
 #include "lan/etat/mutations_en_attente.hpp"
 
-#include <algorithm>
-
 #include "erreurs/journal_diagnostic.hpp"
 #include "lan/etat/fichier_etat_wifi.hpp"
 #include "lan/etat/snapshot_wifi.hpp"
+#include "lan/systeme/ajout_fichier.hpp"
 #include "lan/systeme/systeme.hpp"
 
 namespace velmor::lan {
 
-namespace {
-
-bool operationConnue(const Json& ids, const std::string& opUuid) {
-    return std::any_of(ids.begin(), ids.end(),
-                       [&](const Json& id) { return id.is_string() && id.get_ref<const std::string&>() == opUuid; });
+std::filesystem::path cheminMutationsEnAttente(const EtatServeurWifi& etat) {
+    return cheminEtatWifi(etat).replace_filename("wifi_mutations_en_attente.jsonl");
 }
 
-}  // namespace
-
-std::filesystem::path cheminMutationsEnAttente(const EtatServeurWifi& etat) {
-    return cheminEtatWifi(etat).replace_filename("wifi_mutations_en_attente.json");
+std::string ligneMutation(const Json& mutation) {
+    return jsonCompact(mutation) + "\n";
 }
 
 std::string contenuMutationsEnAttente(const Json& mutations) {
-    return jsonCompact({{"mutations", mutations}});
+    std::string contenu;
+    if (!mutations.is_array()) return contenu;
+    for (const Json& mutation : mutations) contenu += ligneMutation(mutation);
+    return contenu;
 }
 
-bool enregistrerMutationsEnAttente(const EtatServeurWifi& etat, const Json& mutations) {
+bool enregistrerMutationsEnAttente(EtatServeurWifi& etat, const Json& mutations) {
     const auto chemin = cheminMutationsEnAttente(etat);
     if (const auto erreur = systeme::ecrireFichierPrive(chemin, contenuMutationsEnAttente(mutations))) {
         noterDiagnostic("changements en attente", chemin.string() + " : " + erreur.message());
+        etat.journalARecrire = true;
+        return false;
+    }
+    etat.journalARecrire = false;
+    return true;
+}
+
+bool ajouterMutationEnAttente(EtatServeurWifi& etat, const std::string& ligne) {
+    if (etat.journalARecrire) {
+        const auto chemin = cheminMutationsEnAttente(etat);
+        if (const auto erreur = systeme::ecrireFichierPrive(chemin, contenuMutationsEnAttente(etat.mutations) + ligne)) {
+            noterDiagnostic("changements en attente", chemin.string() + " : " + erreur.message());
+            return false;
+        }
+        etat.journalARecrire = false;
+        return true;
+    }
+    const auto chemin = cheminMutationsEnAttente(etat);
+    if (const auto erreur = systeme::ajouterAuFichierPrive(chemin, ligne)) {
+        noterDiagnostic("changements en attente", chemin.string() + " : " + erreur.message());
+        etat.journalARecrire = true;
         return false;
     }
     return true;
 }
 
-void fusionnerMutationsEnAttente(EtatServeurWifi& etat, std::string_view texte) {
-    if (etat.mutations.is_array() && !etat.mutations.empty()) return;
-    const auto lu = analyserJson(texte);
-    if (!lu) return;
-    const Json* liste = champ(*lu, "mutations");
-    if (liste == nullptr || !liste->is_array() || liste->empty()) return;
+void recompterMutationsEnAttente(EtatServeurWifi& etat) {
+    etat.operationsEnAttente.clear();
+    etat.octetsEnAttente = 0;
+    if (!etat.mutations.is_array()) return;
+    for (const Json& mutation : etat.mutations) {
+        etat.operationsEnAttente.insert(texteDe(mutation, "op_uuid"));
+        etat.octetsEnAttente += ligneMutation(mutation).size();
+    }
+}
+
+bool fusionnerMutationsEnAttente(EtatServeurWifi& etat, std::string_view texte) {
+    if (etat.mutations.is_array() && !etat.mutations.empty()) return false;
     Json gardees = Json::array();
-    for (const Json& mutation : *liste) {
-        if (texteDe(mutation, "op_uuid").empty()) continue;
-        gardees.push_back(mutation);
+    for (std::size_t fin; (fin = texte.find('\n')) != std::string_view::npos; texte.remove_prefix(fin + 1)) {
+        auto mutation = analyserJson(texte.substr(0, fin));
+        if (!mutation || texteDe(*mutation, "op_uuid").empty()) continue;
+        gardees.push_back(std::move(*mutation));
     }
-    if (gardees.empty()) return;
-    if (!etat.applied_op_uuids.is_array()) etat.applied_op_uuids = Json::array();
-    for (const Json& mutation : gardees) {
-        std::string opUuid = texteDe(mutation, "op_uuid");
-        if (!operationConnue(etat.applied_op_uuids, opUuid)) etat.applied_op_uuids.push_back(std::move(opUuid));
-    }
-    rejouerMutations(etat.tables, gardees);
+    if (gardees.empty()) return false;
+    for (const Json& mutation : gardees) etat.applied_op_uuids.ajouter(texteDe(mutation, "op_uuid"));
+    rejouerMutations(etat.tables, etat.indexFiches, gardees);
     etat.mutations = std::move(gardees);
+    recompterMutationsEnAttente(etat);
+    etat.octetsRecus += etat.octetsEnAttente;
     etat.revision += 1;
+    return true;
 }
 
 void chargerMutationsEnAttente(EtatServeurWifi& etat) {
-    if (const auto texte = systeme::lireFichier(cheminMutationsEnAttente(etat))) fusionnerMutationsEnAttente(etat, *texte);
+    const auto texte = systeme::lireFichier(cheminMutationsEnAttente(etat));
+    if (!texte || texte->empty()) return;
+    fusionnerMutationsEnAttente(etat, *texte);
+    // Rewritten from memory: a line cut by a crash must not stay in front of the next append.
+    enregistrerMutationsEnAttente(etat, etat.mutations);
 }
 
 }  // namespace velmor::lan

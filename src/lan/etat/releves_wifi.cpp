@@ -24,6 +24,9 @@ Json tirerMutations(EtatServeurWifi& etat, std::int64_t maintenant) {
         {"sessions", sessionsActives(etat, maintenant)},
         {"revision", etat.revision},
     };
+    // Pulled changes stay known as applied through `applied_op_uuids` only.
+    etat.operationsEnAttente.clear();
+    etat.octetsEnAttente = 0;
     if (etat.comptes_modifies) {
         etat.comptes_modifies = false;
         releve["comptes_maj"] = etat.comptes;

@@ -44,37 +44,26 @@ std::optional<Json> lireSnapshot(std::string_view texte, std::string& erreur) {
     }
 }
 
-void rejouerMutations(Json& tables, const Json& mutations) {
-    if (!tables.is_object() || !mutations.is_array()) return;
-    for (const Json& mutation : mutations) {
-        const std::string table = texteDe(mutation, "table");
-        if (table.empty()) continue;
-        Json& liste = tables[table];
-        if (liste.is_null()) liste = Json::array();
-        if (!liste.is_array()) continue;
-        const std::string type = texteDe(mutation, "type");
-        if (type == "upsert") {
-            const Json* enregistrement = champ(mutation, "record");
-            if (enregistrement == nullptr) continue;
-            const std::string id = texteDe(*enregistrement, "id");
-            bool remplace = false;
-            for (Json& existant : liste) {
-                if (texteDe(existant, "id") == id) {
-                    existant = *enregistrement;
-                    remplace = true;
-                    break;
-                }
-            }
-            if (!remplace) liste.push_back(*enregistrement);
-        } else if (type == "delete") {
-            const std::string id = texteDe(mutation, "id");
-            Json gardes = Json::array();
-            for (Json& existant : liste) {
-                if (texteDe(existant, "id") != id) gardes.push_back(std::move(existant));
-            }
-            liste = std::move(gardes);
+void appliquerMutation(Json& tables, IndexFiches& index, const Json& mutation) {
+    if (!tables.is_object()) return;
+    const std::string table = texteDe(mutation, "table");
+    if (table.empty()) return;
+    Json& liste = tables[table];
+    if (liste.is_null()) liste = Json::array();
+    if (!liste.is_array()) return;
+    const std::string type = texteDe(mutation, "type");
+    if (type == "upsert") {
+        if (const Json* enregistrement = champ(mutation, "record"); enregistrement != nullptr) {
+            index.placer(table, liste, *enregistrement);
         }
+    } else if (type == "delete") {
+        index.retirer(table, liste, texteDe(mutation, "id"));
     }
+}
+
+void rejouerMutations(Json& tables, IndexFiches& index, const Json& mutations) {
+    if (!mutations.is_array()) return;
+    for (const Json& mutation : mutations) appliquerMutation(tables, index, mutation);
 }
 
 void appliquerSnapshot(EtatServeurWifi& etat, Json snapshot) {
@@ -96,11 +85,15 @@ void appliquerSnapshot(EtatServeurWifi& etat, Json snapshot) {
             etat.invitations = std::move(*v);
         }
         if (Json* v = champModifiable(snapshot, "tables"); v != nullptr && v->is_object()) {
-            rejouerMutations(*v, etat.mutations);
+            etat.indexFiches.oublier();
+            rejouerMutations(*v, etat.indexFiches, etat.mutations);
             etat.tables = std::move(*v);
+            // The owner's data now hold what collaborators sent before, except the changes still pending.
+            etat.octetsRecus = etat.octetsEnAttente;
         }
         if (Json* v = champModifiable(snapshot, "tombstones"); v != nullptr && v->is_array()) {
             etat.tombstones = std::move(*v);
+            etat.indexTombstones.oublier();
         }
     }
     etat.revision += 1;

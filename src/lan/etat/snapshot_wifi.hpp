@@ -20,7 +20,12 @@ std::optional<Json> lireSnapshot(std::string_view texte, std::string& erreur);
 // Runs with the state lock held.
 void appliquerSnapshot(EtatServeurWifi& etat, Json snapshot);
 
+// Applies one mutation record to `tables`: an upsert replaces the first record with its `id` or is
+// appended, a delete removes every record with its `id`. Skipped when its table is empty or not a list;
+// an absent table is created.
+void appliquerMutation(Json& tables, IndexFiches& index, const Json& mutation);
+
 // Applies the pending `mutations` to `tables`, in order.
-void rejouerMutations(Json& tables, const Json& mutations);
+void rejouerMutations(Json& tables, IndexFiches& index, const Json& mutations);
 
 }  // namespace velmor::lan

@@ -2,7 +2,9 @@
 // Development tool for end-to-end tests and benchmarks: starts the LAN server exactly as the
 // application's `demarrer_serveur_wifi` does (PORT 0 or absent means 47820), with the snapshot read
 // from the file, prints `etatServeur` on one line once it listens, and serves until SIGINT or SIGTERM.
-// The state file follows the same environment as the application (LOCALAPPDATA, ...).
+// The state file follows the same environment as the application (LOCALAPPDATA, ...), and so does the
+// test-only VELMOR_HOTES_AUTORISES_TEST (host names answered besides the announced address and loopback,
+// for scenarios that reach the server through a name mapped to 127.0.0.1).
 
 #include <csignal>
 #include <cstdlib>

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -43,6 +44,19 @@ public:
     // The peer's IPv4 address as dotted text ("192.168.1.20"); empty when unknown.
     const std::string& adressePair() const { return adressePair_; }
 
+    // For the event loop, on a connection accepted in non-blocking mode.
+    int descripteur() const { return fd_; }
+    // Reads what has arrived, without waiting: > 0 bytes read, 0 the peer closed, kRienPourLInstant when
+    // nothing is there yet, kErreurPrise on a failure.
+    static constexpr std::ptrdiff_t kRienPourLInstant = -1;
+    static constexpr std::ptrdiff_t kErreurPrise = -2;
+    std::ptrdiff_t lireDisponible(char* tampon, std::size_t taille);
+    // Sends what the system takes now of the pieces, in order, without waiting: the number of bytes taken
+    // (0 when there is no room yet), or kErreurPrise when the peer went away.
+    std::ptrdiff_t ecrireDisponible(std::span<const std::string_view> morceaux);
+    // Stops sending (the peer reads the end of the answer), without closing.
+    void arreterEnvoi();
+
 private:
     int fd_ = -1;
     std::string adressePair_;
@@ -68,14 +82,19 @@ public:
     enum class Attente { Connexion, Rien, Erreur };
     // Waits up to `delai` for a connection to accept (returns at once when one is waiting).
     Attente attendre(std::chrono::milliseconds delai) const;
-    // Takes one waiting connection. Empty when none is waiting (`erreur` false) or on a failure
-    // (`erreur` true).
-    std::optional<PriseConnexion> accepter(bool& erreur) const;
+    // Takes one waiting connection, in blocking mode unless `nonBloquante`. Empty when none is waiting
+    // (`erreur` false) or on a failure (`erreur` true).
+    std::optional<PriseConnexion> accepter(bool& erreur, bool nonBloquante = false) const;
+    // For the event loop.
+    int descripteur() const { return fd_; }
 
 private:
     explicit PriseEcoute(int descripteur) : fd_(descripteur) {}
     int fd_ = -1;
 };
+
+// How many descriptors this process may have open (the soft limit); a large number when unknown.
+std::size_t limiteDescripteurs();
 
 // The local IPv4 address a UDP socket gets when "connected" to `ip`:`port` (no packet is sent), as
 // the number (a << 24) | (b << 16) | (c << 8) | d for a.b.c.d; empty when binding, connecting or reading the

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "assets/table_assets.hpp"
 #include "lan/transport/reponse_http.hpp"
@@ -25,27 +26,37 @@ std::string insererMarqueurHote(std::string_view page);
 // it, and any path whose last segment has no ".".
 bool estCheminPage(std::string_view chemin);
 
-// Serves file requests from one asset table. Decompressed files are kept in memory (the table is
-// fixed for the life of the program); safe to share between connection threads.
+// True for a file under "assets/" whose name ends with the 8-character content hash the interface's
+// build gives it ("assets/index-CCvPBdnE.js"): its name changes whenever its content does.
+bool estFichierEmpreinte(std::string_view nom);
+
+// Serves file requests from one asset table. The table's names are indexed once; each file is
+// decompressed (and given a gzip form) the first time it is asked for, then kept (the table is fixed for
+// the life of the program). Safe to share between threads.
 class FichiersServis {
 public:
-    explicit FichiersServis(const assets::TableAssets& table) : table_(table) {}
+    explicit FichiersServis(const assets::TableAssets& table);
 
-    // The answer to a GET (HEAD sends the same without its body).
-    ReponseHttp repondre(std::string_view chemin);
+    // The answer to a GET (HEAD sends the same without its body): the gzip form when the browser
+    // accepts it and it is smaller.
+    ReponseHttp repondre(std::string_view chemin, bool accepteGzip = false);
 
 private:
     struct Fichier {
         std::shared_ptr<const std::string> contenu;
+        std::shared_ptr<const std::string> gzip;  // null when not smaller than the file itself
         std::string typeContenu;
+        bool immuable = false;
     };
-    std::optional<Fichier> chercher(const std::string& nom);
-    ReponseHttp page();
+    std::shared_ptr<const Fichier> chercher(std::string_view nom);
+    std::shared_ptr<const Fichier> page();
+    static ReponseHttp reponseFichier(const Fichier& fichier, bool accepteGzip);
 
     const assets::TableAssets& table_;
+    std::unordered_set<std::string_view> noms_;  // views of the table's names, without their "/"
     std::mutex verrou_;
-    std::unordered_map<std::string, Fichier> connus_;
-    std::shared_ptr<const std::string> pageMarquee_;
+    std::unordered_map<std::string_view, std::shared_ptr<const Fichier>> connus_;
+    std::shared_ptr<const Fichier> page_;
 };
 
 }  // namespace velmor::lan

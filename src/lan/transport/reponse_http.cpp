@@ -31,13 +31,17 @@ std::string_view raisonHttp(int code) {
     }
 }
 
-std::string enTeteReponse(int code, std::string_view typeContenu, std::size_t longueurCorps) {
+std::string enTeteReponse(int code, std::string_view typeContenu, std::size_t longueurCorps,
+                          const OptionsEnTete& options) {
     std::string bloc;
-    bloc.reserve(160);
+    bloc.reserve(220);
     bloc.append("HTTP/1.1 ").append(std::to_string(code)).append(" ").append(raisonHttp(code)).append("\r\n");
     bloc.append("Content-Type: ").append(typeContenu).append("\r\n");
     bloc.append("Content-Length: ").append(std::to_string(longueurCorps)).append("\r\n");
-    bloc.append("Cache-Control: no-store\r\n");
+    if (options.gzip) bloc.append("Content-Encoding: gzip\r\n");
+    if (options.varieSelonEncodage) bloc.append("Vary: Accept-Encoding\r\n");
+    // A hashed name changes with the content: a kept copy can never be stale.
+    bloc.append(options.immuable ? "Cache-Control: public, max-age=31536000, immutable\r\n" : "Cache-Control: no-store\r\n");
     bloc.append("Connection: close\r\n\r\n");
     return bloc;
 }

@@ -40,10 +40,56 @@ void lireEnTete(std::string_view nom, std::string_view valeur, RequeteHttp& requ
         }
     } else if (nom == "content-length") {
         requete.longueurContenu = lireLongueurContenu(valeur);
+    } else if (nom == "host") {
+        requete.hote = std::string(valeur);
+    } else if (nom == "accept-encoding") {
+        requete.accepteGzip = accepteGzip(valeur);
     }
 }
 
+// "q=0", "q=0.0", "q=0.000": a weight of zero refuses the coding.
+bool poidsNul(std::string_view parametre) {
+    parametre = rognerAscii(parametre);
+    if (parametre.size() < 3 || (parametre[0] != 'q' && parametre[0] != 'Q') || parametre[1] != '=') return false;
+    const std::string_view poids = parametre.substr(2);
+    if (poids.front() != '0') return false;
+    for (const char c : poids.substr(1)) {
+        if (c != '.' && c != '0') return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool accepteGzip(std::string_view valeur) {
+    while (!valeur.empty()) {
+        const std::size_t virgule = valeur.find(',');
+        std::string_view element = valeur.substr(0, virgule);
+        valeur.remove_prefix(virgule == std::string_view::npos ? valeur.size() : virgule + 1);
+        const std::size_t pointVirgule = element.find(';');
+        if (minusculesAscii(rognerAscii(element.substr(0, pointVirgule))) != "gzip") continue;
+        bool refuse = false;
+        for (std::string_view reste = pointVirgule == std::string_view::npos ? std::string_view() : element.substr(pointVirgule + 1);
+             !reste.empty();) {
+            const std::size_t suivant = reste.find(';');
+            refuse = refuse || poidsNul(reste.substr(0, suivant));
+            reste.remove_prefix(suivant == std::string_view::npos ? reste.size() : suivant + 1);
+        }
+        return !refuse;
+    }
+    return false;
+}
+
+FinEnTete chercherFinEnTete(std::string_view tampon, std::size_t dejaVus) {
+    // The blank line may straddle two reads: look again at the last three bytes already seen.
+    const std::size_t position = tampon.find(kFinEnTete, dejaVus < 3 ? 0 : dejaVus - 3);
+    if (position != std::string_view::npos) {
+        const std::size_t fin = position + kFinEnTete.size();
+        if (fin > kTailleMaxEnTete) return {std::nullopt, true};
+        return {fin, false};
+    }
+    return {std::nullopt, tampon.size() >= kTailleMaxEnTete};
+}
 
 std::size_t lireLongueurContenu(std::string_view valeur) {
     if (!valeur.empty() && valeur.front() == '+') valeur.remove_prefix(1);
@@ -94,14 +140,9 @@ std::optional<RequeteHttp> lireEnTeteRequete(SourceOctets& source) {
         if (n <= 0) return std::nullopt;
         const std::size_t dejaVus = tampon.size();
         tampon.append(morceau, static_cast<std::size_t>(n));
-        // The blank line may straddle two reads: look again at the last three bytes already seen.
-        const std::size_t position = tampon.find(kFinEnTete, dejaVus < 3 ? 0 : dejaVus - 3);
-        if (position != std::string::npos) {
-            finEnTete = position + kFinEnTete.size();
-            if (finEnTete > kTailleMaxEnTete) return std::nullopt;
-        } else if (tampon.size() >= kTailleMaxEnTete) {
-            return std::nullopt;
-        }
+        const FinEnTete trouvee = chercherFinEnTete(tampon, dejaVus);
+        if (trouvee.tropLong) return std::nullopt;
+        if (trouvee.fin) finEnTete = *trouvee.fin;
     }
     auto requete = analyserEnTete(std::string_view(tampon).substr(0, finEnTete));
     if (!requete) return std::nullopt;

@@ -24,6 +24,8 @@ struct RequeteHttp {
     std::size_t longueurContenu = 0;
     std::string corps;  // at most `longueurContenu` bytes
     std::string adressePair;  // the client's IPv4 address, set by the connection (empty in a raw read)
+    std::optional<std::string> hote;  // the `host` header as sent (port included), absent when not sent
+    bool accepteGzip = false;         // `accept-encoding` names gzip without refusing it (q=0)
 };
 
 // Where the reader takes its bytes. `lire` returns the number of bytes read (> 0), 0 at the end of the
@@ -37,6 +39,19 @@ public:
 // The request line and headers of a complete header block (ending with CR LF CR LF). Empty when the
 // request line has fewer than two tokens.
 std::optional<RequeteHttp> analyserEnTete(std::string_view bloc);
+
+// Where the header block ends in `tampon` (just after its CR LF CR LF), knowing that the first `dejaVus`
+// bytes were already searched: `fin` set when it is complete, `tropLong` when it cannot fit in
+// kTailleMaxEnTete; neither while more bytes are needed.
+struct FinEnTete {
+    std::optional<std::size_t> fin;
+    bool tropLong = false;
+};
+FinEnTete chercherFinEnTete(std::string_view tampon, std::size_t dejaVus);
+
+// `accept-encoding` value: true when one of its comma-separated codings is "gzip" (any letter case) and
+// its weight, if given, is not zero.
+bool accepteGzip(std::string_view valeur);
 
 // `content-length` value: an unsigned decimal number with an optional leading "+", cut to
 // kTailleMaxCorps; anything else (a sign alone, a non-digit, an overflow) gives 0.

@@ -11,18 +11,11 @@
 #include "lan/etat/releves_wifi.hpp"
 #include "lan/etat/snapshot_wifi.hpp"
 #include "lan/transport/adresse_lan.hpp"
-#include "lan/transport/reserve_fils.hpp"
+#include "lan/transport/boucle_connexions.hpp"
 
 namespace velmor::lan {
 
 namespace {
-
-using std::chrono::milliseconds;
-
-// The accept loop waits this long for a connection before looking at the stop flag again.
-constexpr milliseconds kAttenteConnexion{30};
-// Pause after a failure of the listener (for instance too many open files), so the loop does not spin.
-constexpr milliseconds kPauseApresErreur{60};
 
 std::string etatServeurTexte(RuntimeWifi& runtime) {
     std::lock_guard verrou(runtime.verrou);
@@ -36,30 +29,6 @@ std::optional<systeme::PriseEcoute> lierPort(int p, std::error_code& erreur) {
         if (auto ecoute = systeme::PriseEcoute::ouvrir(static_cast<std::uint16_t>(candidat), erreur)) return ecoute;
     }
     return systeme::PriseEcoute::ouvrir(0, erreur);
-}
-
-void boucleAcceptation(std::shared_ptr<ContexteServeur> contexte, systeme::PriseEcoute ecoute) {
-    RuntimeWifi& runtime = *contexte->runtime;
-    // Its threads keep the context alive for as long as they run, after the loop has ended.
-    const auto reserve = std::make_shared<ReserveFils>(
-        [contexte](systeme::PriseConnexion& prise) { traiterConnexion(prise, *contexte); });
-    while (runtime.actif.load()) {
-        const auto attente = ecoute.attendre(kAttenteConnexion);
-        if (attente == systeme::PriseEcoute::Attente::Erreur) {
-            std::this_thread::sleep_for(kPauseApresErreur);
-            continue;
-        }
-        if (attente == systeme::PriseEcoute::Attente::Rien) continue;
-        while (runtime.actif.load()) {
-            bool erreur = false;
-            auto prise = ecoute.accepter(erreur);
-            if (!prise) {
-                if (erreur) std::this_thread::sleep_for(kPauseApresErreur);
-                break;
-            }
-            reserve->confier(std::move(*prise));
-        }
-    }
 }
 
 // The command's error: its fixed prefix and the French description of the system's error, whose own
@@ -78,7 +47,8 @@ void attendreFinBoucle(RuntimeWifi& runtime) {
 }
 
 ResultatCommande demarrerServeurWifi(const RuntimeWifiPartage& runtime, const assets::TableAssets& table,
-                                     std::int64_t port, const std::string& snapshotJson, ContexteApi api) {
+                                     std::int64_t port, const std::string& snapshotJson, ContexteApi api,
+                                     const LimitesConnexions& limites) {
     {
         std::string ignoree;
         auto snapshot = lireSnapshot(snapshotJson, ignoree);
@@ -108,12 +78,15 @@ ResultatCommande demarrerServeurWifi(const RuntimeWifiPartage& runtime, const as
         runtime->etat.port = *portLie;
     }
 
-    auto contexte = std::make_shared<ContexteServeur>(runtime, table, std::move(api));
-    runtime->actif.store(true);
-    runtime->boucleEnCours = true;
+    auto contexte = std::make_shared<ContexteServeur>(runtime, table, std::move(api),
+                                                      HotesAutorises(ip, hotesTestDepuisEnvironnement()), limites);
     try {
-        std::thread([contexte, ecoute = std::move(*ecoute)]() mutable {
-            boucleAcceptation(contexte, std::move(ecoute));
+        auto boucle = std::make_unique<BoucleConnexions>(contexte, std::move(*ecoute));
+        runtime->actif.store(true);
+        runtime->boucleEnCours = true;
+        std::thread([contexte, boucle = std::move(boucle)]() mutable {
+            boucle->executer();
+            boucle.reset();  // the listener and the connections are closed before a new start may bind
             RuntimeWifi& r = *contexte->runtime;
             {
                 std::lock_guard fin(r.verrouBoucle);

@@ -1,6 +1,6 @@
 #pragma once
-// Starting the LAN server: binding the port, finding the address to announce, the accept loop and one
-// thread per connection.
+// Starting the LAN server: binding the port, finding the address to announce and starting the loop that
+// serves the connections (boucle_connexions.hpp).
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +12,10 @@
 #include "lan/runtime_wifi.hpp"
 #include "lan/systeme/prises.hpp"
 #include "lan/transport/fichiers_servis.hpp"
+#include "lan/transport/hotes_autorises.hpp"
+#include "lan/transport/limites_connexions.hpp"
 #include "lan/transport/requete_http.hpp"
+#include "lan/transport/routage.hpp"
 #include "main/resultat_commande.hpp"
 
 namespace velmor::lan {
@@ -28,22 +31,32 @@ inline constexpr std::string_view kErreurConfigurationSocket = "Configuration so
 
 // What every connection of one running server shares.
 struct ContexteServeur {
-    ContexteServeur(RuntimeWifiPartage r, const assets::TableAssets& table, ContexteApi a)
-        : runtime(std::move(r)), fichiers(table), api(std::move(a)) {}
+    ContexteServeur(RuntimeWifiPartage r, const assets::TableAssets& table, ContexteApi a,
+                    HotesAutorises h = {}, LimitesConnexions l = {})
+        : runtime(std::move(r)), fichiers(table), api(std::move(a)), hotes(std::move(h)), limites(l) {}
     RuntimeWifiPartage runtime;
     FichiersServis fichiers;
     ContexteApi api;
+    HotesAutorises hotes;
+    LimitesConnexions limites;
 };
 
 // Merges the snapshot (when it is JSON) and the state file, then, unless the server already runs, binds
 // 0.0.0.0 on `port` (47820 when 0) or one of the next nine, else a port chosen by the system, finds the
-// LAN address and starts the accept loop. Returns `etatServeur` as JSON text, or the French error text
-// (one of the prefixes above and the French description of the system's error).
+// LAN address and starts the loop that serves the connections. Requests are answered when their `Host`
+// is the announced address, a loopback name or a name of kVariableHotesTest. Returns `etatServeur` as
+// JSON text, or the French error text (one of the prefixes above and the French description of the
+// system's error).
 ResultatCommande demarrerServeurWifi(const RuntimeWifiPartage& runtime, const assets::TableAssets& table,
-                                     std::int64_t port, const std::string& snapshotJson, ContexteApi api = {});
+                                     std::int64_t port, const std::string& snapshotJson, ContexteApi api = {},
+                                     const LimitesConnexions& limites = {});
 
 // Waits until the accept loop of the last run has closed its listener (after `actif` went false).
 void attendreFinBoucle(RuntimeWifi& runtime);
+
+// The refusal a request gets from its header block alone: 403 when it names another host, 413 when it
+// announces a body above its route's bound. Empty when it goes on.
+std::optional<ReponseHttp> refusEnTete(const RequeteHttp& requete, Route route, const ContexteServeur& contexte);
 
 // The answer to one request: OPTIONS, the API, the files, or 405.
 ReponseHttp repondreRequete(const RequeteHttp& requete, ContexteServeur& contexte);
@@ -54,14 +67,12 @@ struct EchangeHttp {
     ReponseHttp reponse;
 };
 
-// Reads one request from `source` and builds its answer; empty when no answer is due. The body is read
-// only when the route uses it, its announced size is within the route's bound (else 413) and, for a
-// change, the bearer token names a valid session (else 401). `adressePair` is the client's address, by
+// Reads one request from `source` and builds its answer, as the connection loop does over a socket;
+// empty when no answer is due. The body is read only when the host is accepted (else 403), the route uses
+// it, its announced size is within the route's bound (else 413) and, for a change, the bearer token names
+// a valid session (else 401). `adressePair` is the client's address, by
 // which failed sign-ins and wrong invitation codes are counted.
 std::optional<EchangeHttp> lireEtRepondre(SourceOctets& source, ContexteServeur& contexte,
                                           std::string_view adressePair = {});
-
-// Reads one request from the connection, answers it and closes the connection.
-void traiterConnexion(systeme::PriseConnexion& prise, ContexteServeur& contexte);
 
 }  // namespace velmor::lan

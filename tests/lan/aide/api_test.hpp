@@ -23,10 +23,10 @@ protected:
         runtime_.etat = etatAvecComptes();
         contexte_.horloge = [this] { return maintenant_; };
         contexte_.genererJeton = [this] { return "jeton-" + std::to_string(++jetons_); };
-        contexte_.enregistrerEtat = [this](const EtatServeurWifi&, std::int64_t) { ++ecritures_; };
-        contexte_.enregistrerMutations = [this](const EtatServeurWifi&, const Json& mutations) {
+        contexte_.enregistrerEtat = [this](const CopieEtatWifi&) { ++ecritures_; };
+        contexte_.consignerMutation = [this](EtatServeurWifi&, const std::string& ligne) {
             if (disquePlein_) return false;
-            mutationsSurDisque_ = mutations;
+            mutationsSurDisque_.push_back(Json::parse(ligne));
             return true;
         };
     }

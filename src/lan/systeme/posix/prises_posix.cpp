@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <system_error>
@@ -111,6 +112,40 @@ bool PriseConnexion::ecrire(std::initializer_list<std::string_view> morceaux, st
     return true;
 }
 
+std::ptrdiff_t PriseConnexion::lireDisponible(char* tampon, std::size_t taille) {
+    for (;;) {
+        const ssize_t n = ::recv(fd_, tampon, taille, MSG_DONTWAIT);
+        if (n >= 0) return n;
+        if (errno == EINTR) continue;
+        return (errno == EAGAIN || errno == EWOULDBLOCK) ? kRienPourLInstant : kErreurPrise;
+    }
+}
+
+std::ptrdiff_t PriseConnexion::ecrireDisponible(std::span<const std::string_view> morceaux) {
+    constexpr std::size_t kMorceauxMax = 4;
+    iovec vecteurs[kMorceauxMax];
+    std::size_t nombre = 0;
+    for (const std::string_view m : morceaux) {
+        if (m.empty()) continue;
+        if (nombre == kMorceauxMax) break;
+        vecteurs[nombre++] = {const_cast<char*>(m.data()), m.size()};
+    }
+    if (nombre == 0) return 0;
+    msghdr message{};
+    message.msg_iov = vecteurs;
+    message.msg_iovlen = nombre;
+    for (;;) {
+        const ssize_t n = ::sendmsg(fd_, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n >= 0) return n;
+        if (errno == EINTR) continue;
+        return (errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : kErreurPrise;
+    }
+}
+
+void PriseConnexion::arreterEnvoi() {
+    if (fd_ >= 0) ::shutdown(fd_, SHUT_WR);
+}
+
 void PriseConnexion::fermerApresReponse(Echeance echeance) {
     if (fd_ < 0) return;
     ::shutdown(fd_, SHUT_WR);
@@ -186,13 +221,15 @@ PriseEcoute::Attente PriseEcoute::attendre(std::chrono::milliseconds delai) cons
     return Attente::Erreur;
 }
 
-std::optional<PriseConnexion> PriseEcoute::accepter(bool& erreur) const {
+std::optional<PriseConnexion> PriseEcoute::accepter(bool& erreur, bool nonBloquante) const {
     erreur = false;
     for (;;) {
-        // The accepted socket is blocking (no SOCK_NONBLOCK): reads and writes wait with their own limits.
+        // A blocking socket's reads and writes wait with their own limits; the event loop takes its
+        // sockets non-blocking and waits on all of them at once.
         sockaddr_in pair{};
         socklen_t taillePair = sizeof pair;
-        const int fd = ::accept4(fd_, reinterpret_cast<sockaddr*>(&pair), &taillePair, SOCK_CLOEXEC);
+        const int fd = ::accept4(fd_, reinterpret_cast<sockaddr*>(&pair), &taillePair,
+                                 SOCK_CLOEXEC | (nonBloquante ? SOCK_NONBLOCK : 0));
         if (fd >= 0) {
             const int oui = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &oui, sizeof oui);
@@ -207,6 +244,12 @@ std::optional<PriseConnexion> PriseEcoute::accepter(bool& erreur) const {
         erreur = true;
         return std::nullopt;
     }
+}
+
+std::size_t limiteDescripteurs() {
+    rlimit limite{};
+    if (::getrlimit(RLIMIT_NOFILE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) return 1u << 20;
+    return static_cast<std::size_t>(limite.rlim_cur);
 }
 
 std::optional<std::uint32_t> adresseLocaleVers(const char* ip, std::uint16_t port) {
