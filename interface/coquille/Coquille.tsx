@@ -117,6 +117,7 @@ function Cadre({ session, affichage }: Proprietes) {
     devise: structure.devise,
     nomOrganisme: structure.nomOrganisme,
     indicatifPays: paysParCode(structure.paysCode).indicatif,
+    structure,
     modeFormation,
   };
 

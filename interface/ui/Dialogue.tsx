@@ -9,12 +9,14 @@ interface Proprietes {
   surFermeture(): void;
   testId?: string;
   className?: string;
+  /** Further `data-` attributes of the sheet. */
+  donnees?: Record<`data-${string}`, string>;
   children: ReactNode;
 }
 
 const FOCALISABLES = 'button:not([disabled]), [href], input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
 
-export function Dialogue({ libelle, surFermeture, testId, className, children }: Proprietes) {
+export function Dialogue({ libelle, surFermeture, testId, className, donnees, children }: Proprietes) {
   const feuille = useRef<HTMLDivElement>(null);
   useEffect(() => {
     const precedent = document.activeElement as HTMLElement | null;
@@ -34,6 +36,7 @@ export function Dialogue({ libelle, surFermeture, testId, className, children }:
         aria-modal="true"
         aria-label={libelle}
         data-testid={testId}
+        {...donnees}
         onKeyDown={(evenement) => {
           if (evenement.key === 'Escape') {
             evenement.stopPropagation();

@@ -26,7 +26,16 @@ ConfigurationApplication construireConfiguration(std::span<char* const> argument
     c.dossierDonneesWeb = base / "webview";
     c.dossierCacheWeb = base / "webview-cache";
     for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] != nullptr && std::string_view(arguments[i]) == "--automation") c.automation = true;
+        if (arguments[i] == nullptr) continue;
+        const std::string_view argument(arguments[i]);
+        if (argument == "--automation") c.automation = true;
+        // Both forms the window system's option parser accepts: "--option=valeur" and "--option valeur".
+        if (argument.starts_with(kOptionImpressionVersPdf) && argument.size() > kOptionImpressionVersPdf.size() &&
+            argument[kOptionImpressionVersPdf.size()] == '=') {
+            c.impressionVersPdf = std::string(argument.substr(kOptionImpressionVersPdf.size() + 1));
+        } else if (argument == kOptionImpressionVersPdf && i + 1 < arguments.size() && arguments[i + 1] != nullptr) {
+            c.impressionVersPdf = arguments[++i];
+        }
     }
     c.mesureDemarrage = env("VELMOR_MESURE_DEMARRAGE").value_or("") == "1";
     return c;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "assets/table_assets.hpp"
 #include "fichiers/dossiers_utilisateur.hpp"
@@ -21,6 +22,9 @@ struct ConfigurationFenetre {
     std::string adresse;  // the page the window loads
 };
 
+// Test-only option: print jobs go to this PDF file, with no dialog.
+inline constexpr std::string_view kOptionImpressionVersPdf = "--impression-vers-pdf";
+
 struct ConfigurationApplication {
     std::string nomProduit;
     std::string version;
@@ -36,6 +40,9 @@ struct ConfigurationApplication {
     std::filesystem::path dossierCacheWeb;
     // `--automation`: WebKitWebDriver may drive the window (end-to-end tests).
     bool automation = false;
+    // `--impression-vers-pdf=FICHIER` (automated tests only): print jobs are written to this PDF file
+    // instead of going through the print dialog, which a test cannot answer. Empty: the dialog.
+    std::filesystem::path impressionVersPdf;
     // VELMOR_MESURE_DEMARRAGE=1: print the instant of the page's first paint (bench/demarrage).
     bool mesureDemarrage = false;
 };

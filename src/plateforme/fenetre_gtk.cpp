@@ -5,6 +5,7 @@
 
 #include "assets/requete_schema.hpp"
 #include "plateforme/composants_gtk.hpp"
+#include "plateforme/impression_gtk.hpp"
 
 namespace velmor::plateforme {
 
@@ -73,11 +74,15 @@ std::optional<std::string> executerFenetre(const ConfigurationApplication& confi
                                            TraiteurMessages traiter) {
     g_set_prgname(configuration.nomExecutable.c_str());
     g_set_application_name(configuration.nomProduit.c_str());
-    // `--automation` is read into the configuration already; it is declared here so that the window
-    // system's own option parser accepts it.
+    // `--automation` and `--impression-vers-pdf` are read into the configuration already; they are declared
+    // here so that the window system's own option parser accepts them and `--help` lists them.
     gboolean automation = FALSE;
+    gchar* impressionVersPdf = nullptr;
     GOptionEntry options[] = {
         {"automation", 0, 0, G_OPTION_ARG_NONE, &automation, "Pilotage par WebKitWebDriver (tests)", nullptr},
+        {"impression-vers-pdf", 0, 0, G_OPTION_ARG_FILENAME, &impressionVersPdf,
+         "Tests automatisés uniquement : écrit chaque impression dans ce fichier PDF, sans boîte de dialogue",
+         "FICHIER"},
         {},
     };
     GError* erreur = nullptr;
@@ -86,6 +91,7 @@ std::optional<std::string> executerFenetre(const ConfigurationApplication& confi
         g_clear_error(&erreur);
         return texte;
     }
+    g_free(impressionVersPdf);
 
     static EtatFenetre etat;  // the window lives until the process ends
     etat.nomProduit = configuration.nomProduit;
@@ -125,6 +131,7 @@ std::optional<std::string> executerFenetre(const ConfigurationApplication& confi
     gtk_window_set_geometry_hints(fenetre, nullptr, &limites, GDK_HINT_MIN_SIZE);
     poserIcone(fenetre, *configuration.assets);
     gtk_container_add(GTK_CONTAINER(etat.fenetre), GTK_WIDGET(etat.vue));
+    installerImpression(etat.vue, fenetre, contenu, configuration.impressionVersPdf);
 
     g_signal_connect(etat.fenetre, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     // window.close() from the page, or WebDriver closing its window, closes the application.

@@ -5,7 +5,10 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,27 @@ TEST(Demarrage, Configuration) {
     EXPECT_EQ(c.dossierDonneesWeb, "/donnees/velmor-studio-cm/webview");
     EXPECT_FALSE(c.automation);
     EXPECT_TRUE(velmor::construireConfiguration(avec, velmor::essais::tableEssai(), env).automation);
+}
+
+// The test-only printing option, in both forms the window system's parser accepts; without it (or with
+// nothing after it) printing goes through the dialog.
+TEST(Demarrage, OptionImpressionVersPdf) {
+    const velmor::LecteurEnvironnement env = [](const char*) -> std::optional<std::string> { return std::nullopt; };
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
+        {{}, ""},
+        {{"--impression-vers-pdf=/tmp/essai/impression.pdf"}, "/tmp/essai/impression.pdf"},
+        {{"--automation", "--impression-vers-pdf", "sortie.pdf"}, "sortie.pdf"},
+        {{"--impression-vers-pdf"}, ""},
+        {{"--impression-vers-pdfx=autre.pdf"}, ""},
+    };
+    for (const auto& [options, attendu] : cas) {
+        std::vector<std::string> textes = {"velmor-studio-cm"};
+        textes.insert(textes.end(), options.begin(), options.end());
+        std::vector<char*> arguments;
+        for (auto& texte : textes) arguments.push_back(texte.data());
+        const auto c = velmor::construireConfiguration(arguments, velmor::essais::tableEssai(), env);
+        EXPECT_EQ(c.impressionVersPdf.string(), attendu) << (options.empty() ? "(aucune option)" : options.back());
+    }
 }
 
 TEST(Demarrage, UnEchecDeLaConfigurationDonneUnMessageFrancaisSansArreterBrutalement) {

@@ -2,13 +2,22 @@
 // by "Outils"; choosing a tool closes it.
 
 import type { DefinitionModule } from '../catalogue/types';
-import { ChoixOrientationDocument } from './ChoixOrientationDocument';
+import { SelecteurOrientation } from '../../documents/mise-en-page/SelecteurOrientation';
 import type { ActionsDocuments } from './useActionsDocuments';
 import '../../styles/espace-outils.css';
+
+/** The "Alignement" toggle of the tool bar. */
+export interface BasculeAlignement {
+  actif: boolean;
+  /** Customisations of the module's table layout, shown in brackets when there are any. */
+  nombre: number;
+  basculer(): void;
+}
 
 interface Proprietes {
   module: DefinitionModule;
   documents: ActionsDocuments;
+  alignement: BasculeAlignement;
   peutImporter: boolean;
   importEnCours: boolean;
   nombreListees: number;
@@ -19,7 +28,7 @@ interface Proprietes {
   surExporter(): void;
 }
 
-export function BarreOutils({ module, documents, peutImporter, importEnCours, nombreListees, telephone, ouverte, surBasculer, surImporter, surExporter }: Proprietes) {
+export function BarreOutils({ module, documents, alignement, peutImporter, importEnCours, nombreListees, telephone, ouverte, surBasculer, surImporter, surExporter }: Proprietes) {
   const fermerSiTelephone = () => {
     if (telephone && ouverte) surBasculer();
   };
@@ -58,17 +67,25 @@ export function BarreOutils({ module, documents, peutImporter, importEnCours, no
         <img className="velmor-icone" src="/icones/exporter.svg" alt="" width={18} height={18} />
         CSV
       </button>
-      <ChoixOrientationDocument libelle="Orientation des listes" choix={documents.orientationListe} />
+      <SelecteurOrientation
+        compact
+        type="liste"
+        prefixe="orientation-liste"
+        valeur={documents.orientationListe.valeur}
+        surChangement={documents.orientationListe.changer}
+      />
       <button
         type="button"
-        className="velmor-bouton"
-        disabled={!documents.alignement.disponible}
+        className={alignement.actif ? 'velmor-bouton velmor-bouton-primaire' : 'velmor-bouton'}
+        aria-pressed={alignement.actif}
+        title="Ajuster l'alignement horizontal, vertical et les marges de chaque cellule du tableau"
+        data-testid={`alignement-cellules-${module.id}`}
         onClick={() => {
           fermerSiTelephone();
-          documents.alignement.lancer();
+          alignement.basculer();
         }}
       >
-        Alignement
+        {alignement.nombre > 0 ? `Alignement (${alignement.nombre})` : 'Alignement'}
       </button>
       <button
         type="button"

@@ -3,15 +3,15 @@
 // as sub-views. Saves and deletions go through the source (the local store by default).
 //
 // The screen only wires its parts together: each hook below owns one concern (the banner's message,
-// loading, what is listed, selection, the sheet, the menus, the form, deletion, CSV, WhatsApp, documents, the
-// sub-view and the shell's notifications, the page's scroll, the back action), and the views draw what
-// they give.
+// loading, what is listed, selection, the sheet, the menus, the form, deletion, CSV, WhatsApp, the table
+// layout and its alignment mode, documents and their preview, the sub-view and the shell's
+// notifications, the page's scroll, the back action), and the views draw what they give.
 //
 // A message belongs to the action that produced it: every action the user starts here (opening a form
 // or a sheet, saving, asking for a deletion, importing, exporting, WhatsApp) first clears the banner,
 // and its own outcome then fills it.
 
-import { useMemo, useRef } from 'react';
+import { lazy, Suspense, useMemo, useRef } from 'react';
 import { moduleParId } from '../catalogue/catalogue';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { DialogueProtection } from '../formulaire/DialogueProtection';
@@ -38,12 +38,17 @@ import { useFormulaire } from './useFormulaire';
 import { useListe } from './useListe';
 import { useMenusListe } from './useMenusListe';
 import { useMessage } from './useMessage';
+import { useMiseEnPage } from './useMiseEnPage';
+import { useModeAlignement } from './useModeAlignement';
 import { useRetourEspace } from './useRetourEspace';
 import { useSelection } from './useSelection';
 import { useSousVue } from './useSousVue';
 import { useSuppression } from './useSuppression';
 import { VueListe } from './VueListe';
 import '../../styles/espace.css';
+
+// The viewer and the document builders come with the first preview, not with the start-up bundle.
+const ApercuEspace = lazy(() => import('./ApercuEspace').then((m) => ({ default: m.ApercuEspace })));
 
 const horlogeSysteme = () => new Date();
 
@@ -120,7 +125,18 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
       return echange.exporter(listees);
     },
   };
-  const documents = useActionsDocuments();
+  const miseEnPage = useMiseEnPage(module.id);
+  const alignement = useModeAlignement(module, liste.listees, miseEnPage);
+  const documents = useActionsDocuments({
+    module,
+    contexte,
+    miseEnPage: miseEnPage.miseEnPage,
+    listees: liste.listees,
+    telephone,
+    horloge,
+    suites,
+    effacerMessage: message.effacer,
+  });
   const vue = useSousVue(module, formulaire.etat, ficheOuverte.fiche, rappels);
   const defilement = useDefilementPage(vue);
   const retourFocus = useRetourFocus(vue);
@@ -162,6 +178,7 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
     protection: { ouvert: formulaire.etat?.protection === true, fermer: formulaire.fermerProtection },
     outils: { ouvert: menus.outilsOuverts, fermer: menus.fermerOutils },
     suppression: { ouvert: suppression.demande !== null, fermer: suppression.annuler },
+    apercu: { ouvert: documents.apercu !== null, fermer: documents.fermerApercu },
     menuLigne: { ouvert: menus.menuLigne !== null, fermer: menus.fermerMenuLigne },
     sousVue: { ouvert: vue !== 'liste', fermer: quitterVue },
   });
@@ -192,6 +209,8 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
             menus={menus}
             csv={csv}
             documents={documents}
+            miseEnPage={miseEnPage.miseEnPage}
+            alignement={alignement}
             bandeau={bandeau}
             surNouveau={ouvrirNouveau}
             surOuvrir={(fiche) => ouvrirFiche(fiche, depuisLigne(fiche))}
@@ -243,6 +262,11 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
           surModifier={() => ouvrirEdition(menuLigne, `actions:${String(menuLigne.id)}`)}
           surSupprimer={() => demanderSuppression([String(menuLigne.id)], libelleFiche(menuLigne))}
         />
+      )}
+      {documents.apercu && (
+        <Suspense fallback={null}>
+          <ApercuEspace module={module} documents={documents} statut={message.annonce?.texte} surPartager={(fiche) => void envoyerWhatsApp(fiche)} />
+        </Suspense>
       )}
       {suppression.demande && (
         <DialogueSuppression

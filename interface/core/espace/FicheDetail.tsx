@@ -7,7 +7,7 @@ import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { libelleChamp } from '../valeurs/libelles';
 import { estChampMontant, formaterMontant } from '../valeurs/montants';
 import { BadgeStatut, texteValeur } from './cellules';
-import { ChoixOrientationDocument } from './ChoixOrientationDocument';
+import { SelecteurOrientation } from '../../documents/mise-en-page/SelecteurOrientation';
 import type { DroitsEspace } from './contexte';
 import type { ActionsDocuments } from './useActionsDocuments';
 import '../../styles/espace-fiche.css';
@@ -81,7 +81,13 @@ export function FicheDetail({ module, fiche, droits, devise, telephone, document
         <button type="button" className="velmor-bouton" onClick={surWhatsApp}>
           WhatsApp
         </button>
-        <ChoixOrientationDocument libelle="Orientation du document" choix={documents.orientationFiche} />
+        <SelecteurOrientation
+          compact
+          type="fiche"
+          prefixe="orientation-fiche"
+          valeur={documents.orientationFiche.valeur}
+          surChangement={documents.orientationFiche.changer}
+        />
         <button type="button" className="velmor-bouton" disabled={!documents.apercuFiche.disponible} onClick={() => documents.apercuFiche.lancer(fiche)}>
           Aperçu
         </button>

@@ -1,4 +1,5 @@
-// The phone action sheet of one row.
+// The phone action sheet of one row. Its document actions close it first: the preview opens in its place,
+// and a print's message shows in the banner under it.
 
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { libelleFiche } from '../valeurs/fiche';
@@ -44,11 +45,22 @@ export function MenuActionsLigne({ module, fiche, droits, documents, surFermer, 
           className="velmor-bouton"
           data-testid={`action-pdf-ligne-${module.id}`}
           disabled={!documents.apercuLigne.disponible}
-          onClick={() => documents.apercuLigne.lancer(fiche)}
+          onClick={() => {
+            surFermer();
+            documents.apercuLigne.lancer(fiche);
+          }}
         >
           Consulter / PDF A4 interne
         </button>
-        <button type="button" className="velmor-bouton" disabled={!documents.imprimerLigne.disponible} onClick={() => documents.imprimerLigne.lancer(fiche)}>
+        <button
+          type="button"
+          className="velmor-bouton"
+          disabled={!documents.imprimerLigne.disponible}
+          onClick={() => {
+            surFermer();
+            documents.imprimerLigne.lancer(fiche);
+          }}
+        >
           Imprimer A4
         </button>
         {droits.peutSupprimer && (

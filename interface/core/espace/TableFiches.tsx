@@ -7,12 +7,18 @@
 // the sheet when a cell is tapped, ends each row with a "⋮" button for the row's action sheet, and adds
 // the totals row.
 //
+// The desktop form draws every cell with its effective style of the module's table layout (alignment and
+// padding) and takes part in the alignment mode: while it is on, a click on a cell or a header targets it,
+// and a double click does so at any time.
+//
 // Column widths come from the listed records (largeursColonnes), laid out with a fixed table layout:
 // codes, dates and amounts are never cut, free text shares what is left and carries its full value as
 // a tooltip on the desktop (a phone shows it on the record sheet). When the columns need more than the
 // card, the table scrolls sideways under a selection column that stays in place.
 
 import { useMemo, type RefObject } from 'react';
+import { ID_LIGNE_ENTETE, PADDING_DENSITE, cleCellule, styleEffectif, type MiseEnPageTableau } from '../../documents/mise-en-page/miseEnPage';
+import { hauteurLigneListe, margesColonnesPx, type CibleAlignement } from './alignementListe';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { ContenuCellule, nomLigne, texteCellule } from './cellules';
 import { colonnesBureau } from './colonnesBureau';
@@ -24,11 +30,20 @@ import { COLONNE_ACTIONS, COLONNE_MENU, COLONNES_CHOIX, largeursColonnes, longue
 import type { Tri } from './recherche';
 import { BADGES_EXEMPLE } from './textes';
 import { useDefilementInitial, usePlageVisible } from './useAffichageListe';
+import { HAUTEUR_LIGNE_PX } from './fenetre';
 import { toutesChoisies } from './useSelection';
 import '../../styles/espace-table.css';
 
+/** The desktop table's part in the alignment mode. */
+export interface AlignementTable {
+  miseEnPage: MiseEnPageTableau;
+  actif: boolean;
+  cible: CibleAlignement | null;
+  cibler(cible: CibleAlignement, activer: boolean): void;
+}
+
 export type VarianteTable =
-  | { type: 'bureau'; surToutSelectionner(): void; surModifier(fiche: Fiche): void }
+  | { type: 'bureau'; surToutSelectionner(): void; surModifier(fiche: Fiche): void; alignement: AlignementTable }
   | { type: 'telephone'; surActions(fiche: Fiche): void };
 
 export interface ProprietesTable {
@@ -60,18 +75,27 @@ function Espaceur({ hauteur, colonnes }: { hauteur: number; colonnes: number }) 
 export function TableFiches(p: ProprietesTable) {
   const { module, listees, selection, tri, devise, conteneur, variante } = p;
   const telephone = variante.type === 'telephone';
+  const alignement = variante.type === 'bureau' ? variante.alignement : null;
+  const miseEnPage = alignement?.miseEnPage ?? null;
+  const hauteurLigne = miseEnPage ? hauteurLigneListe(miseEnPage) : HAUTEUR_LIGNE_PX;
   useDefilementInitial(conteneur, p.defilementInitial);
-  const plage = usePlageVisible(conteneur, listees.length, p.defilementInitial);
+  const plage = usePlageVisible(conteneur, listees.length, p.defilementInitial, hauteurLigne);
   const colonnes = useMemo(() => (telephone ? colonnesTelephone(module) : colonnesBureau(module)), [module, telephone]);
   const champs = colonnes.map((colonne) => module.champs.find((champ) => champ.cle === colonne.cle));
+  const types = champs.map((champ) => champ?.type ?? '');
   const nombreColonnes = colonnes.length + 2;
   const disposition = telephone ? 'telephone' : 'bureau';
-  const largeurs = useMemo(() => largeursColonnes(module, colonnes, listees, devise, disposition), [module, colonnes, listees, devise, disposition]);
+  const marges = useMemo(
+    () => (miseEnPage ? margesColonnesPx(miseEnPage, colonnes.map((colonne) => colonne.cle)) : undefined),
+    [miseEnPage, colonnes],
+  );
+  const largeurs = useMemo(() => largeursColonnes(module, colonnes, listees, devise, disposition, marges), [module, colonnes, listees, devise, disposition, marges]);
+  const estCiblee = (idLigne: string, cle: string) => alignement?.cible?.idLigne === idLigne && alignement.cible.cleColonne === cle;
 
   return (
     <div className={telephone ? 'velmor-espace-defilement velmor-espace-defilement-telephone' : 'velmor-espace-defilement'} ref={conteneur}>
       <table
-        className={telephone ? 'velmor-espace-table velmor-espace-table-telephone' : 'velmor-espace-table'}
+        className={telephone ? 'velmor-espace-table velmor-espace-table-telephone' : `velmor-espace-table${alignement?.actif ? ' mode-alignement' : ''}`}
         data-testid={`liste-${module.id}`}
         aria-rowcount={listees.length + 1}
         style={{ minWidth: longueurCss(largeurs.minimum) }}
@@ -93,8 +117,24 @@ export function TableFiches(p: ProprietesTable) {
                 <span className="velmor-espace-masque">Sélection</span>
               )}
             </th>
-            {colonnes.map((colonne) => (
-              <EnteteTri key={colonne.cle} colonne={colonne} tri={tri} telephone={telephone} surTri={p.surTri} />
+            {colonnes.map((colonne, position) => (
+              <EnteteTri
+                key={colonne.cle}
+                colonne={colonne}
+                tri={tri}
+                telephone={telephone}
+                surTri={p.surTri}
+                reglage={
+                  alignement && miseEnPage
+                    ? {
+                        style: styleEffectif(miseEnPage, ID_LIGNE_ENTETE, colonne.cle, types[position]),
+                        modeActif: alignement.actif,
+                        ciblee: estCiblee(ID_LIGNE_ENTETE, colonne.cle),
+                        cibler: (activer) => alignement.cibler({ idLigne: ID_LIGNE_ENTETE, cleColonne: colonne.cle, numeroLigne: 0 }, activer),
+                      }
+                    : undefined
+                }
+              />
             ))}
             {telephone ? (
               <th className="velmor-colonne-menu" aria-label="Actions">
@@ -111,7 +151,12 @@ export function TableFiches(p: ProprietesTable) {
             const id = String(fiche.id);
             const premier = fiche[colonnes[0]?.cle ?? 'id'];
             return (
-              <tr key={id} aria-rowindex={telephone ? undefined : plage.debut + decalage + 2} className={selection.has(id) ? 'choisie' : undefined}>
+              <tr
+                key={id}
+                aria-rowindex={telephone ? undefined : plage.debut + decalage + 2}
+                className={selection.has(id) ? 'choisie' : undefined}
+                style={hauteurLigne !== HAUTEUR_LIGNE_PX ? { height: hauteurLigne } : undefined}
+              >
                 <td className="velmor-colonne-choix">
                   <input
                     type="checkbox"
@@ -120,20 +165,36 @@ export function TableFiches(p: ProprietesTable) {
                     onChange={(evenement) => p.surSelection(id, evenement.target.checked)}
                   />
                 </td>
-                {colonnes.map((colonne, position) => (
-                  <td
-                    key={colonne.cle}
-                    className={telephone ? `velmor-cellule-${colonne.alignement} velmor-cellule-ouvrante` : `velmor-cellule-${colonne.alignement}`}
-                    data-nature={colonne.nature}
-                    title={!telephone && colonne.nature === 'texte' ? texteCellule(champs[position], colonne.cle, fiche, devise) || undefined : undefined}
-                    onClick={telephone ? () => p.surOuvrir(fiche) : undefined}
-                  >
-                    {position === 0 && fiche.est_exemple === true && (
-                      <span className="velmor-badge gris velmor-badge-exemple">{BADGES_EXEMPLE[disposition]}</span>
-                    )}
-                    <ContenuCellule champ={champs[position]} cle={colonne.cle} fiche={fiche} devise={devise} />
-                  </td>
-                ))}
+                {colonnes.map((colonne, position) => {
+                  const style = miseEnPage ? styleEffectif(miseEnPage, id, colonne.cle, types[position]) : null;
+                  const cible: CibleAlignement = { idLigne: id, cleColonne: colonne.cle, numeroLigne: plage.debut + decalage + 1 };
+                  return (
+                    <td
+                      key={colonne.cle}
+                      className={
+                        telephone
+                          ? `velmor-cellule-${colonne.alignement} velmor-cellule-ouvrante`
+                          : estCiblee(id, colonne.cle)
+                            ? 'cell-align-active'
+                            : undefined
+                      }
+                      data-nature={colonne.nature}
+                      data-cell-key={style ? cleCellule(id, colonne.cle) : undefined}
+                      data-align-h={style?.h}
+                      data-align-v={style?.v}
+                      data-align-pad={style?.pad}
+                      style={style ? { textAlign: style.h, verticalAlign: style.v, padding: PADDING_DENSITE[style.pad] } : undefined}
+                      title={!telephone && colonne.nature === 'texte' ? texteCellule(champs[position], colonne.cle, fiche, devise) || undefined : undefined}
+                      onClick={telephone ? () => p.surOuvrir(fiche) : alignement?.actif ? () => alignement.cibler(cible, false) : undefined}
+                      onDoubleClick={alignement ? () => alignement.cibler(cible, true) : undefined}
+                    >
+                      {position === 0 && fiche.est_exemple === true && (
+                        <span className="velmor-badge gris velmor-badge-exemple">{BADGES_EXEMPLE[disposition]}</span>
+                      )}
+                      <ContenuCellule champ={champs[position]} cle={colonne.cle} fiche={fiche} devise={devise} />
+                    </td>
+                  );
+                })}
                 {variante.type === 'bureau' ? (
                   <ActionsLigneBureau
                     module={module}

@@ -1,9 +1,12 @@
 // The list view of the workspace: heading and count, tool bar, information banner, KPI cards, search
-// bar, selection bar, then the table or the empty state that stands for it.
+// bar, selection bar, the alignment toolbar while that mode is on, then the table or the empty state
+// that stands for it. The alignment mode works on the desktop table: a phone shows it while the mode is on.
 
 import type { ReactNode } from 'react';
+import { compterPersonnalisations, type MiseEnPageTableau } from '../../documents/mise-en-page/miseEnPage';
 import { champStatut } from '../catalogue/catalogue';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
+import { BarreAlignement } from './BarreAlignement';
 import { BarreOutils } from './BarreOutils';
 import { CartesIndicateurs } from './CartesIndicateurs';
 import type { DroitsEspace } from './contexte';
@@ -15,6 +18,7 @@ import type { ActionsDocuments } from './useActionsDocuments';
 import type { EchangeCsv } from './useEchangeCsv';
 import type { Liste } from './useListe';
 import type { MenusListe } from './useMenusListe';
+import type { ModeAlignement } from './useModeAlignement';
 import type { Selection } from './useSelection';
 
 interface Proprietes {
@@ -29,6 +33,9 @@ interface Proprietes {
   menus: MenusListe;
   csv: EchangeCsv;
   documents: ActionsDocuments;
+  /** The module's table layout, and the list's alignment mode that edits it. */
+  miseEnPage: MiseEnPageTableau;
+  alignement: ModeAlignement;
   /** The progress and message banner, drawn under the tool bar. */
   bandeau: ReactNode;
   /** Opens the empty form, from the "+" button or from the empty list's "Créer le premier élément". */
@@ -39,7 +46,7 @@ interface Proprietes {
 }
 
 export function VueListe(p: Proprietes) {
-  const { module, droits, telephone, fiches, liste, selection, menus, documents } = p;
+  const { module, droits, telephone, fiches, liste, selection, menus, documents, miseEnPage, alignement } = p;
   const { listees } = liste;
   const statut = champStatut(module);
   const choisis = selection.ids;
@@ -82,9 +89,14 @@ export function VueListe(p: Proprietes) {
         surSelection={selection.choisir}
         surOuvrir={p.surOuvrir}
         variante={
-          telephone
+          telephone && !alignement.actif
             ? { type: 'telephone', surActions: menus.ouvrirMenuLigne }
-            : { type: 'bureau', surToutSelectionner: selection.basculerTout, surModifier: p.surModifier }
+            : {
+                type: 'bureau',
+                surToutSelectionner: selection.basculerTout,
+                surModifier: p.surModifier,
+                alignement: { miseEnPage, actif: alignement.actif, cible: alignement.cible, cibler: alignement.cibler },
+              }
         }
       />
     );
@@ -100,6 +112,7 @@ export function VueListe(p: Proprietes) {
       <BarreOutils
         module={module}
         documents={documents}
+        alignement={{ actif: alignement.actif, nombre: compterPersonnalisations(miseEnPage), basculer: alignement.basculer }}
         peutImporter={droits.peutEcrire}
         importEnCours={p.csv.progression !== null}
         nombreListees={listees.length}
@@ -167,6 +180,7 @@ export function VueListe(p: Proprietes) {
           </button>
         </div>
       )}
+      {alignement.actif && <BarreAlignement module={module} miseEnPage={miseEnPage} mode={alignement} />}
       {corps}
     </>
   );

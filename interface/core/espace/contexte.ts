@@ -1,5 +1,6 @@
 // What the shell hands the module workspace, and what the workspace reports back.
 
+import type { Structure } from '../../accounts/structure/structure';
 import type { SourceFiches } from '../source/source';
 
 /** The rights of the signed-in role that the workspace reads. */
@@ -23,6 +24,8 @@ export interface ContexteEspace {
    * summary is sent to it. Unknown: a summary to a local number lets the user choose the conversation.
    */
   indicatifPays?: string;
+  /** The organisation profile: letterhead and signature block of documents. */
+  structure?: Structure;
   /** Training mode: only training records are shown and created. */
   modeFormation: boolean;
 }

@@ -157,7 +157,8 @@ function totaux(colonnes: readonly ColonneListe[], listees: readonly Fiche[], de
 
 /**
  * The width of each of `colonnes` over the `listees` records (all of them, not only those drawn), and
- * the table's minimum width. Amounts are measured as shown, with `devise`.
+ * the table's minimum width. Amounts are measured as shown, with `devise`. `margesPx` gives both side
+ * paddings of each column when the table layout sets them (the desktop list's densities).
  */
 export function largeursColonnes(
   module: DefinitionModule,
@@ -165,19 +166,21 @@ export function largeursColonnes(
   listees: readonly Fiche[],
   devise: string,
   disposition: Disposition,
+  margesPx?: readonly number[],
 ): LargeursTable {
   const ligneTotal = disposition === 'telephone' ? totaux(colonnes, listees, devise) : [];
   const contenus = contenusLesPlusLarges(module, colonnes, listees, devise, disposition);
   const besoins = colonnes.map((colonne, position) => {
+    const marges = margesPx?.[position] ?? MARGES_CELLULE_PX[disposition];
     const contenu = contenus[position];
     const titre = entete(colonne, disposition);
     const complet = [contenu, titre, ligneTotal[position] ?? { em: 0, px: 0 }].reduce(plusGrande);
     // Free text no wider than the minimum keeps its own width; longer text shares what is left, its
     // header label then breaking inside a word when it must.
     if (colonne.nature === 'texte' && complet.em > LARGEUR_MIN_TEXTE_EM) {
-      return { em: LARGEUR_MIN_TEXTE_EM, px: MARGES_CELLULE_PX[disposition], souple: true };
+      return { em: LARGEUR_MIN_TEXTE_EM, px: marges, souple: true };
     }
-    return { em: complet.em, px: complet.px + MARGES_CELLULE_PX[disposition] + JEU_PX, souple: false };
+    return { em: complet.em, px: complet.px + marges + JEU_PX, souple: false };
   });
   const fin = disposition === 'telephone' ? COLONNE_MENU : COLONNE_ACTIONS;
   return { colonnes: besoins, minimum: somme([COLONNES_CHOIX[disposition], ...besoins, fin]) };

@@ -37,7 +37,7 @@ export function useTelephone(force?: boolean): boolean {
  * first drawing already stands at `defilementInitial`, the position the list is given back: the rows the
  * user left (and the button that the focus returns to) are there as soon as the list shows.
  */
-export function usePlageVisible(conteneur: RefObject<HTMLElement | null>, nombre: number, defilementInitial = 0): PlageLignes {
+export function usePlageVisible(conteneur: RefObject<HTMLElement | null>, nombre: number, defilementInitial = 0, hauteurLignePx?: number): PlageLignes {
   const [vue, setVue] = useState({ haut: defilementInitial, hauteur: 0 });
   useEffect(() => {
     const element = conteneur.current;
@@ -64,7 +64,7 @@ export function usePlageVisible(conteneur: RefObject<HTMLElement | null>, nombre
       window.removeEventListener('resize', planifier);
     };
   }, [conteneur]);
-  return plageVisible(vue.haut, vue.hauteur, nombre);
+  return plageVisible(vue.haut, vue.hauteur, nombre, hauteurLignePx);
 }
 
 /** Restores the scroll position once the list is in the page (before it is painted, so it does not jump). */

@@ -1,0 +1,70 @@
+// The PDF definition of a table document (record sheet, list statement, blank form): one A4 page format,
+// the letterhead, the title, the table, the signature block and a footer with the page count.
+
+import { NOM_PRODUIT } from '../../bridge/parametres';
+import { formatA4, geometriePage } from '../mise-en-page/geometrie';
+import type { DemandeDocument } from '../types';
+import { barreCouleurs, doubleFilet, enTete, titreDocument } from './enTetePdf';
+import { imagesPdf } from './imagesPdf';
+import { PALETTE_DOCUMENT as P } from './palette';
+import { blocSignature } from './signaturePdf';
+import { tableauPdf } from './tableauPdf';
+import type { DefinitionPdf, NoeudPdf } from './typesPdf';
+
+/** Left, top, right, bottom: the bottom leaves room for the footer. */
+export const MARGES_PAGE_PDF: [number, number, number, number] = [28, 28, 28, 42];
+
+/** The font family documents are set in unless the engine was given another (moteurPdf.ts). */
+export const FAMILLE_POLICE_PAR_DEFAUT = 'Roboto';
+
+/** "A4 Paysage · Page 1 sur 3". */
+export function textePiedDePage(orientation: string, page: number, pages: number): string {
+  return `${formatA4(orientation)} · Page ${page} sur ${pages}`;
+}
+
+export interface DefinitionEtRemarques {
+  definition: DefinitionPdf;
+  /** Sentences for the user about what was left out (images that could not be embedded). */
+  remarques: string[];
+}
+
+/**
+ * The definition and what had to be left out of it. `sansImages` builds it with no image at all: the
+ * last resort when the engine still failed on one.
+ */
+export function definitionEtRemarques(demande: DemandeDocument, famille = FAMILLE_POLICE_PAR_DEFAUT, sansImages = false): DefinitionEtRemarques {
+  const orientation = demande.orientation ?? 'portrait';
+  const geometrie = geometriePage(orientation);
+  const largeur = geometrie.largeurUtilePt;
+  const images = sansImages ? { remarques: [] } : imagesPdf(demande.structure);
+  const content: NoeudPdf[] = [
+    barreCouleurs(largeur),
+    enTete(demande.structure, images.logo, demande.reference, demande.dateDocument, largeur),
+    doubleFilet(largeur),
+    titreDocument(demande.titre),
+    tableauPdf({ ...demande, orientation }),
+  ];
+  if (demande.signable) content.push(blocSignature(demande.structure, demande.dateDocument, images.signature, images.cachet));
+  const definition: DefinitionPdf = {
+    pageSize: 'A4',
+    pageOrientation: orientation,
+    pageMargins: [...MARGES_PAGE_PDF],
+    defaultStyle: { font: famille, fontSize: geometrie.taillePolicePt, color: P.texte },
+    styles: { titre: { fontSize: 13.5, bold: true, color: P.texte } },
+    content,
+    footer: (page, pages) => ({
+      columns: [
+        { width: '*', text: '' },
+        { width: '*', text: textePiedDePage(orientation, page, pages), alignment: 'right', fontSize: 7.5, color: P.attenue },
+      ],
+      margin: [28, 8, 28, 16],
+    }),
+    info: { title: demande.titre, creator: NOM_PRODUIT },
+  };
+  return { definition, remarques: images.remarques };
+}
+
+/** The PDF definition of a table document; images that cannot be embedded are left out. */
+export function definitionPdfTableau(demande: DemandeDocument, famille = FAMILLE_POLICE_PAR_DEFAUT): DefinitionPdf {
+  return definitionEtRemarques(demande, famille).definition;
+}
