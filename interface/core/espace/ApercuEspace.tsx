@@ -3,6 +3,7 @@
 // single record can be shared, as its WhatsApp summary; the banner's message is the viewer's status line,
 // where the results of printing and exporting appear. Loaded with the viewer on the first preview.
 
+import { useMemo } from 'react';
 import { VisualiseurA4 } from '../../documents/apercu';
 import { construireDemandeDocument, genererPdfApercu } from '../../documents/documentsEspace';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
@@ -17,9 +18,14 @@ interface Proprietes {
 }
 
 export function ApercuEspace({ module, documents, statut, surPartager }: Proprietes) {
-  const { apercu } = documents;
-  if (!apercu) return null;
-  const demande = construireDemandeDocument(documents.contexteDocument(), [...apercu.fiches], apercu.titre, apercu.orientation, apercu.type);
+  const { apercu, contexteDocument } = documents;
+  // Built again only when the preview or the layout changes, not at each message of the banner: a list
+  // of a thousand records costs tens of milliseconds.
+  const demande = useMemo(
+    () => apercu && construireDemandeDocument(contexteDocument, [...apercu.fiches], apercu.titre, apercu.orientation, apercu.type),
+    [apercu, contexteDocument],
+  );
+  if (!apercu || !demande) return null;
   const seule = apercu.fiches.length === 1 ? apercu.fiches[0] : null;
   return (
     <VisualiseurA4

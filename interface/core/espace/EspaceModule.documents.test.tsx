@@ -30,6 +30,11 @@ function hote(reponse: (args: Enregistrement) => Promise<string | null> = async 
   return { enregistres, invoquer };
 }
 
+// These wait on a real PDF rendered by the engine (loaded on the first document): seconds on a busy
+// machine, where a waiting default of one second would cut a test short and leave its export running
+// into the next test.
+const RENDU = { timeout: 20_000 };
+vi.setConfig({ testTimeout: 60_000 });
 const pdfValide = (base64: string) => atob(base64).startsWith('%PDF-');
 const stockees = () => JSON.parse(localStorage.getItem(CLE_ORIENTATIONS) ?? 'null') as Record<string, string> | null;
 const choisie = (prefixe: string) =>
@@ -90,12 +95,12 @@ describe('blank form', () => {
     const { enregistres } = hote();
     const { utilisateur } = await listeExemples();
     await utilisateur.click(screen.getByTestId('fiche-vierge-module1'));
-    await waitFor(() => expect(message()).toBe('Fichier enregistré dans : /docs/VELMOR/fiche-vierge-module1-landscape.pdf (Paysage (A4 horizontal))'));
+    await waitFor(() => expect(message()).toBe('Fichier enregistré dans : /docs/VELMOR/fiche-vierge-module1-landscape.pdf (Paysage (A4 horizontal))'), RENDU);
     expect(screen.getByTestId('message-info-module').className).toContain('reussite');
 
     await utilisateur.click(screen.getByTestId('orientation-liste-portrait'));
     await utilisateur.click(screen.getByTestId('fiche-vierge-module1'));
-    await waitFor(() => expect(message()).toBe('Fichier enregistré dans : /docs/VELMOR/fiche-vierge-module1-portrait.pdf (Portrait (A4 vertical))'));
+    await waitFor(() => expect(message()).toBe('Fichier enregistré dans : /docs/VELMOR/fiche-vierge-module1-portrait.pdf (Portrait (A4 vertical))'), RENDU);
     expect(enregistres.map((e) => [e.nomFichier, e.ouvrirApres, pdfValide(e.contenuBase64)])).toEqual([
       ['fiche-vierge-module1-landscape.pdf', false, true],
       ['fiche-vierge-module1-portrait.pdf', false, true],
@@ -118,10 +123,10 @@ describe('PDF exports', () => {
     const exporter = screen.getByRole('button', { name: 'Exporter PDF sélection' }) as HTMLButtonElement;
     await utilisateur.click(exporter);
     fireEvent.click(exporter);
-    await waitFor(() => expect(enregistres).toHaveLength(1));
+    await waitFor(() => expect(enregistres).toHaveLength(1), RENDU);
     expect(exporter.disabled).toBe(true);
     await act(async () => liberer());
-    await waitFor(() => expect(message()).toBe(`Fichier enregistré dans : /docs/VELMOR/module1-landscape-${maintenantMs}.pdf (Paysage (A4 horizontal))`));
+    await waitFor(() => expect(message()).toBe(`Fichier enregistré dans : /docs/VELMOR/module1-landscape-${maintenantMs}.pdf (Paysage (A4 horizontal))`), RENDU);
     expect(exporter.disabled).toBe(false);
     expect(enregistres).toHaveLength(1);
     expect(enregistres[0]).toMatchObject({ nomFichier: `module1-landscape-${maintenantMs}.pdf`, ouvrirApres: false });
@@ -141,7 +146,7 @@ describe('PDF exports', () => {
     const { utilisateur } = await listeExemples();
     await utilisateur.click(screen.getAllByRole('button', { name: /^Ouvrir / })[0]);
     await utilisateur.click(screen.getByTestId('pdf-module1'));
-    await waitFor(() => expect(message()).toMatch(/^Échec d'enregistrement .+ : .*Permission non accordée.* \(Portrait \(A4 vertical\)\)$/));
+    await waitFor(() => expect(message()).toMatch(/^Échec d'enregistrement .+ : .*Permission non accordée.* \(Portrait \(A4 vertical\)\)$/), RENDU);
     expect(screen.getByTestId('message-info-module').className).toContain('echec');
     expect(enregistres[0].nomFichier).toBe(`module1-portrait-${maintenantMs}.pdf`);
   });
@@ -154,7 +159,7 @@ describe('PDF exports', () => {
     await utilisateur.click(screen.getAllByRole('button', { name: /^Ouvrir / })[0]);
     await utilisateur.click(screen.getByTestId('orientation-fiche-landscape'));
     await utilisateur.click(screen.getByTestId('imprimer-module1'));
-    await waitFor(() => expect(message()).toBe("Fenêtre d'impression ouverte. (Paysage (A4 horizontal))"));
+    await waitFor(() => expect(message()).toBe("Fenêtre d'impression ouverte. (Paysage (A4 horizontal))"), RENDU);
     expect(imprimer).toHaveBeenCalledTimes(1);
   });
 });
@@ -190,10 +195,10 @@ describe('A4 preview', () => {
     expect(screen.getByTestId('apercu-feuille-a4').textContent).toContain('Rubrique');
 
     await utilisateur.click(screen.getByTestId('apercu-ouvrir-externe'));
-    await waitFor(() => expect(enregistres).toHaveLength(1));
+    await waitFor(() => expect(enregistres).toHaveLength(1), RENDU);
     expect(enregistres[0]).toMatchObject({ nomFichier: `module1-portrait-${maintenantMs}.pdf`, ouvrirApres: true });
     // The banner's message is the viewer's status line.
-    await waitFor(() => expect(within(visualiseur()!).getByText(/^Fichier enregistré dans : .* \(Portrait \(A4 vertical\)\)$/)).toBeTruthy());
+    await waitFor(() => expect(within(visualiseur()!).getByText(/^Fichier enregistré dans : .* \(Portrait \(A4 vertical\)\)$/)).toBeTruthy(), RENDU);
 
     await utilisateur.click(screen.getByTestId('apercu-partager'));
     await waitFor(() => expect(invoquer.mock.calls.some(([commande]) => commande !== 'enregistrer_fichier_local')).toBe(true));

@@ -11,7 +11,8 @@
 // or a sheet, saving, asking for a deletion, importing, exporting, WhatsApp) first clears the banner,
 // and its own outcome then fills it.
 
-import { lazy, Suspense, useMemo, useRef } from 'react';
+import { lazy, Suspense, useEffect, useMemo, useRef } from 'react';
+import { chargerDocumentsEspace } from '../../documents/chargerDocumentsEspace';
 import { moduleParId } from '../catalogue/catalogue';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { DialogueProtection } from '../formulaire/DialogueProtection';
@@ -47,8 +48,12 @@ import { useSuppression } from './useSuppression';
 import { VueListe } from './VueListe';
 import '../../styles/espace.css';
 
-// The viewer and the document builders come with the first preview, not with the start-up bundle.
-const ApercuEspace = lazy(() => import('./ApercuEspace').then((m) => ({ default: m.ApercuEspace })));
+// The viewer and the document builders are not in the start-up bundle: they are fetched a moment after a
+// module's list is on screen, so the first preview or export does not wait for them. The PDF engine itself
+// comes with the first document.
+const chargerApercu = () => import('./ApercuEspace');
+const ApercuEspace = lazy(() => chargerApercu().then((m) => ({ default: m.ApercuEspace })));
+const DELAI_PRECHARGEMENT_MS = 1500;
 
 const horlogeSysteme = () => new Date();
 
@@ -137,6 +142,13 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
     suites,
     effacerMessage: message.effacer,
   });
+  useEffect(() => {
+    const minuterie = window.setTimeout(() => {
+      chargerApercu().catch(() => {});
+      chargerDocumentsEspace().catch(() => {});
+    }, DELAI_PRECHARGEMENT_MS);
+    return () => window.clearTimeout(minuterie);
+  }, []);
   const vue = useSousVue(module, formulaire.etat, ficheOuverte.fiche, rappels);
   const defilement = useDefilementPage(vue);
   const retourFocus = useRetourFocus(vue);

@@ -11,7 +11,7 @@
 // an export or a print is the banner's message; while an export or a print runs, its buttons are
 // disabled, so a second click cannot start a second one.
 
-import { useRef, useState } from 'react';
+import { useMemo, useRef, useState } from 'react';
 import { structureParDefaut, type Structure } from '../../accounts/structure/structure';
 import type { MiseEnPageTableau } from '../../documents/mise-en-page/miseEnPage';
 import { lireOrientation, memoriserOrientation } from '../../documents/mise-en-page/stockagePreferences';
@@ -62,8 +62,8 @@ export interface ActionsDocuments {
   imprimerLigne: ActionDocument<[fiche: Fiche]>;
   // The open preview and its own actions.
   apercu: Apercu | null;
-  /** What the preview builds its request from at each drawing: the module, its current layout, the profile. */
-  contexteDocument(): ContexteDocument;
+  /** What the preview builds its request from: the module, its current layout, the profile (a new value only when one of them changes). */
+  contexteDocument: ContexteDocument;
   fermerApercu(): void;
   orienterApercu(orientation: Orientation): void;
   imprimerApercu(): Promise<void>;
@@ -102,9 +102,13 @@ export function useActionsDocuments({ module, contexte, miseEnPage, listees, tel
   // The state above reaches the buttons one drawing late; this guard stops a double click at once.
   const enCours = useRef(new Set<Travail>());
 
-  const contexteDocument = (): ContexteDocument => ({ module, miseEnPage, structure: structureDocuments(contexte), devise: contexte.devise });
+  const { structure, nomOrganisme, devise } = contexte;
+  const contexteDocument = useMemo<ContexteDocument>(
+    () => ({ module, miseEnPage, structure: structureDocuments({ structure, nomOrganisme, devise }), devise }),
+    [module, miseEnPage, structure, nomOrganisme, devise],
+  );
   const demande = (documents: DocumentsEspace, fiches: readonly Fiche[], titre: string, orientation: Orientation, type: 'fiche' | 'liste') =>
-    documents.construireDemandeDocument(contexteDocument(), [...fiches], titre, orientation, type);
+    documents.construireDemandeDocument(contexteDocument, [...fiches], titre, orientation, type);
 
   /**
    * Runs one job at a time of its kind, once the document functions are loaded, its result (or its
@@ -184,7 +188,7 @@ export function useActionsDocuments({ module, contexte, miseEnPage, listees, tel
         const orientation = listeChangee.current ? orientationListe : undefined;
         void executer(
           'vierge',
-          (documents) => documents.genererFicheVierge(module, structureDocuments(contexte), orientation),
+          (documents) => documents.genererFicheVierge(module, contexteDocument.structure, orientation),
           // Without an orientation from the list, the blank form took its own stored one.
           (resultat) => messageFicheVierge(resultat, orientation ?? lireOrientation('vierge')),
         );
