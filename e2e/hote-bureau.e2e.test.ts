@@ -153,7 +153,7 @@ describe('application de bureau', () => {
     const etat = await invoquer(s, 'etat_serveur_wifi', undefined);
     expect(etat.ok).toBe(true);
     expect(JSON.parse((etat as { valeur: string }).valeur)).toEqual({
-      actif: false, ip: '127.0.0.1', port: 47820, url_base: '', sessions: [], revision: 1, invitations_annulees_pour_essais: 0,
+      actif: false, ip: '127.0.0.1', port: 47820, url_base: '', sessions: [], revision: 1, invitations_annulees_pour_essais: 0, essais_retenus: [],
     });
   });
 

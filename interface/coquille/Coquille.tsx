@@ -13,6 +13,7 @@ import { permissionsDuRole, roleEffectif } from '../accounts/identification/role
 import type { SessionMaitre } from '../accounts/session/useSessionMaitre';
 import { RAISON_MANUELLE } from '../accounts/session/messages';
 import { paysParCode } from '../accounts/structure/pays';
+import { surFichesRecues } from '../lan';
 import { BarreContextuelle } from './BarreContextuelle';
 import { BarreInferieure } from './BarreInferieure';
 import { BarreLaterale } from './BarreLaterale';
@@ -55,6 +56,8 @@ function Cadre({ session, affichage }: Proprietes) {
   const collaborateur = false;
   const permissions = useMemo(() => permissionsDuRole(compte.role), [compte.role]);
   const [compteurs, rafraichirCompteurs] = useCompteurs();
+  // Collaborators' changes taken in by the team sharing cycle move the counters too.
+  useEffect(() => surFichesRecues(rafraichirCompteurs), [rafraichirCompteurs]);
   const [idAppareil, setIdAppareil] = useState<string | null>(null);
   const [modeFormation, setModeFormation] = useState(false);
   const [barreRepliee, setBarreRepliee] = useState(false);

@@ -8,9 +8,26 @@ import { EcranInitialisation } from '../accounts/initialisation/EcranInitialisat
 import { EcranDeverrouillage } from '../accounts/session/EcranDeverrouillage';
 import type { EtatDemarrage } from '../accounts/session/demarrage';
 import { useSessionMaitre } from '../accounts/session/useSessionMaitre';
+import { lireComptes } from '../accounts/identification/compte';
+import { ServeurWifiProvider } from '../lan';
 
 export function SessionMaitre({ demarrage }: { demarrage: EtatDemarrage }) {
   const session = useSessionMaitre(demarrage);
+  const { compteCourant, definirComptes } = session;
+  // Team sharing lives above the unlock screen: a running server keeps taking collaborators' changes in
+  // while the session is locked.
+  return (
+    <ServeurWifiProvider
+      utilisateur={compteCourant?.identifiant}
+      structure={session.structure}
+      rechargerComptes={() => lireComptes().then(definirComptes, () => undefined)}
+    >
+      <EcranSession session={session} />
+    </ServeurWifiProvider>
+  );
+}
+
+function EcranSession({ session }: { session: ReturnType<typeof useSessionMaitre> }) {
   const { compteCourant, verrouille } = session;
   const affichage = useAffichage(compteCourant?.id ?? null);
 

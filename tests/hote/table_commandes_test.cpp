@@ -33,7 +33,7 @@ TEST_F(TableCommandes, EtatInitialDuServeur) {
     ASSERT_TRUE(r.ok) << r.erreur;
     EXPECT_EQ(json::parse(*r.valeur), json::parse(R"({"actif":false,"ip":"127.0.0.1","port":47820,"url_base":"",
                                                      "sessions":[],"revision":1,
-                                                     "invitations_annulees_pour_essais":0})"));
+                                                     "invitations_annulees_pour_essais":0,"essais_retenus":[]})"));
 }
 
 TEST_F(TableCommandes, ArgumentManquantOuMalTypeEchoueSansExecuter) {

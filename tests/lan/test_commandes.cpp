@@ -31,7 +31,8 @@ TEST(Commandes, EtatAvantToutDemarrage) {
                                                         {"url_base", ""},
                                                         {"sessions", Json::array()},
                                                         {"revision", 1},
-                                                        {"invitations_annulees_pour_essais", 0}}));
+                                                        {"invitations_annulees_pour_essais", 0},
+                                                        {"essais_retenus", Json::array()}}));
 }
 
 TEST(Commandes, PublierUnSnapshot) {

@@ -95,6 +95,30 @@ TEST_F(Essais, UneAdresseQuiEssaieDesComptesDifferentsAttendAussi) {
     EXPECT_EQ(poster("/api/wifi/login", connexion("oscar", 'p'), "", "192.168.1.21").code, 200);
 }
 
+TEST_F(Essais, LaListeDesRetenusNommeLeCompteEtLAdresseJusquALaFinDeLAttente) {
+    EXPECT_EQ(etatServeur(etat(), true, maintenant_)["essais_retenus"], Json::array());
+    echouer(1);
+    maintenant_ = kT0 + 1'000;
+    echouer(kEchecsAvantAttente - 2);
+    EXPECT_EQ(essaisRetenus(etat(), maintenant_), Json::array());  // below the threshold: nobody waits
+    echouer(1);
+    for (int i = 0; i < kEchecsAvantAttente; ++i) {
+        EXPECT_EQ(poster("/api/wifi/rejoindre", {{"code", "000000"}}, "", "10.0.0.7").code, 404);
+    }
+    const std::int64_t fin = kT0 + 1'000 + kAttenteInitialeMs;
+    const Json attendu = Json::array({
+        {{"genre", "compte"}, {"cle", "oscar"}, {"echecs", 5}, {"depuis_ms", kT0}, {"attente_jusqu_a_ms", fin}},
+        {{"genre", "adresse"}, {"cle", kAdresse}, {"echecs", 5}, {"depuis_ms", kT0}, {"attente_jusqu_a_ms", fin},
+         {"motif", "connexion"}},
+        {{"genre", "adresse"}, {"cle", "10.0.0.7"}, {"echecs", 5}, {"depuis_ms", kT0 + 1'000}, {"attente_jusqu_a_ms", fin},
+         {"motif", "code"}},
+    });
+    EXPECT_EQ(etatServeur(etat(), true, maintenant_)["essais_retenus"], attendu);
+    EXPECT_EQ(tirerMutations(etat(), maintenant_)["essais_retenus"], attendu);
+    EXPECT_EQ(essaisRetenus(etat(), fin - 1).size(), 3u);
+    EXPECT_EQ(essaisRetenus(etat(), fin), Json::array());  // the wait is over at its last millisecond
+}
+
 class EssaisInvitation : public test::ApiTest {
 protected:
     void SetUp() override {

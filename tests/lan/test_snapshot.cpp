@@ -136,7 +136,8 @@ TEST(EtatServeur, AvantToutDemarrage) {
                        {"url_base", ""},
                        {"sessions", Json::array()},
                        {"revision", 1},
-                       {"invitations_annulees_pour_essais", 0}}));
+                       {"invitations_annulees_pour_essais", 0},
+                       {"essais_retenus", Json::array()}}));
     EtatServeurWifi etat;
     etat.ip = "192.168.1.20";
     etat.port = 47821;

@@ -4,6 +4,7 @@
 // write is refused, it selects the text instead, so that Ctrl+C or the phone's own copy takes it.
 
 import { useId, useRef, useState } from 'react';
+import { ecrirePressePapiers } from '../../bridge/pressePapiers';
 import '../../styles/espace-whatsapp.css';
 
 type Copie = 'copiee' | 'selectionnee';
@@ -15,16 +16,6 @@ const TEXTES_COPIE: Readonly<Record<Copie, string>> = {
 
 /** The most lines the text area shows before it scrolls. */
 const LIGNES_MAX = 10;
-
-async function ecrirePressePapiers(texte: string): Promise<boolean> {
-  if (typeof navigator.clipboard?.writeText !== 'function') return false;
-  try {
-    await navigator.clipboard.writeText(texte);
-    return true;
-  } catch {
-    return false;
-  }
-}
 
 export function RecapitulatifACopier({ texte }: { texte: string }) {
   const id = useId();

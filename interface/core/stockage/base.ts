@@ -2,6 +2,7 @@
 // runs one all-or-nothing transaction over it.
 
 import { openDB, type IDBPDatabase, type IDBPTransaction } from 'idb';
+import { signalerDonneesChangees } from './donneesChangees';
 import { CLE_INDEX_TOMBSTONES } from './listeTombstones';
 import { creerSchema, NOM_BASE, TABLE_META, VERSION_BASE } from './schema';
 
@@ -49,7 +50,8 @@ export function fermerBase(): void {
 /**
  * Runs `travail` inside one read-write transaction over `tables` and resolves once it has committed.
  * Any failure aborts the transaction, so none of its writes remain. `travail` must await nothing but
- * requests of this transaction: any other wait lets the transaction commit early.
+ * requests of this transaction: any other wait lets the transaction commit early. Once committed, the
+ * "données changées" listeners are told (the owner's device publishes its data to collaborators on it).
  */
 export async function ecrireDansTransaction<T>(
   tables: readonly string[],
@@ -62,6 +64,7 @@ export async function ecrireDansTransaction<T>(
   try {
     const resultat = await travail(transaction);
     await fin;
+    signalerDonneesChangees();
     return resultat;
   } catch (erreur) {
     try {

@@ -10,6 +10,7 @@ export const ecranEquipe: DeclarationEcran = {
   libelles: { menu: 'Équipe & Wi-Fi', plus: 'Équipe & Wi-Fi', laterale: 'Équipe' },
   permission: 'peutGererEquipe',
   collaborateur: false,
+  charger: () => import('./EcranEquipe').then((module) => module.EcranEquipe),
   pointsEntree: ['menu_modules', 'menu_plus'],
   destinationsSortie: ['precedent', 'accueil'],
   comportementRetour: "Dépile l'historique réel",

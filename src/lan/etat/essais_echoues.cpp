@@ -12,7 +12,7 @@ void EssaisEchoues::noterEchec(std::string_view cle, std::int64_t maintenant) {
     auto it = suivis_.find(cle);
     if (it == suivis_.end()) {
         if (suivis_.size() >= kClesMaxEssais) faireDeLaPlace(maintenant);
-        it = suivis_.emplace(std::string(cle), Suivi{}).first;
+        it = suivis_.emplace(std::string(cle), Suivi{.premierEchec = maintenant}).first;
     }
     Suivi& suivi = it->second;
     if (suivi.echecs < kEchecsAvantAttente + 30) ++suivi.echecs;  // enough to reach the ceiling, no overflow
@@ -24,6 +24,16 @@ void EssaisEchoues::noterEchec(std::string_view cle, std::int64_t maintenant) {
 
 void EssaisEchoues::oublier(std::string_view cle) {
     if (const auto it = suivis_.find(cle); it != suivis_.end()) suivis_.erase(it);
+}
+
+std::vector<EssaiRetenu> EssaisEchoues::retenus(std::int64_t maintenant) const {
+    std::vector<EssaiRetenu> liste;
+    for (const auto& [cle, suivi] : suivis_) {
+        if (suivi.echecs >= kEchecsAvantAttente && suivi.attendreJusqua > maintenant) {
+            liste.push_back({cle, suivi.echecs, suivi.premierEchec, suivi.attendreJusqua});
+        }
+    }
+    return liste;
 }
 
 void EssaisEchoues::faireDeLaPlace(std::int64_t maintenant) {

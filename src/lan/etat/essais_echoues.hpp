@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmor::lan {
 
@@ -19,6 +20,14 @@ inline constexpr std::int64_t kAttenteMaxMs = 900'000;      // 15 minutes, reach
 // first, so a flood of new addresses cannot fill the memory.
 inline constexpr std::size_t kClesMaxEssais = 4096;
 
+// A key whose next attempt must wait: failures in a row, time of the first of them, end of the wait (ms).
+struct EssaiRetenu {
+    std::string cle;
+    int echecs = 0;
+    std::int64_t depuis = 0;
+    std::int64_t jusqua = 0;
+};
+
 class EssaisEchoues {
 public:
     // Milliseconds `cle` must still wait before its next attempt is examined; 0 when it may try now.
@@ -27,10 +36,13 @@ public:
     void noterEchec(std::string_view cle, std::int64_t maintenant);
     // A success: `cle` starts again from nothing.
     void oublier(std::string_view cle);
+    // The keys at or past the threshold whose wait is not over at `maintenant`, in key order.
+    std::vector<EssaiRetenu> retenus(std::int64_t maintenant) const;
 
 private:
     struct Suivi {
         int echecs = 0;
+        std::int64_t premierEchec = 0;
         std::int64_t attendreJusqua = 0;
     };
     void faireDeLaPlace(std::int64_t maintenant);
