@@ -8,7 +8,7 @@ const ms = (v) => `${Math.round(v)} ms`;
 const liste = (v) => v.map((x) => Math.round(x)).join(' ');
 
 /** The engine's files (pdfmake and its fonts) among the files a measure saw fetched. */
-const fichiersMoteur = (mesure) => mesure.chargements.filter((c) => /pdfmake|vfs_fonts/.test(c.nom));
+const fichiersMoteur = (mesure) => mesure.chargements.filter((c) => /pdfmake|vfs_fonts|moteurPdf\.worker/.test(c.nom));
 
 function ligne(libelle, mesures, objectif) {
   const duree = mesures.map((m) => m.ms);

@@ -2,25 +2,18 @@
 // the letterhead, the title, the table, the signature block and a footer with the page count.
 
 import { NOM_PRODUIT } from '../../bridge/parametres';
-import { formatA4, geometriePage } from '../mise-en-page/geometrie';
+import { geometriePage } from '../mise-en-page/geometrie';
 import type { DemandeDocument } from '../types';
 import { barreCouleurs, doubleFilet, enTete, titreDocument } from './enTetePdf';
 import { imagesPdf } from './imagesPdf';
 import { PALETTE_DOCUMENT as P } from './palette';
+import { FAMILLE_POLICE_PAR_DEFAUT } from './policesPdf';
 import { blocSignature } from './signaturePdf';
 import { tableauPdf } from './tableauPdf';
 import type { DefinitionPdf, NoeudPdf } from './typesPdf';
 
 /** Left, top, right, bottom: the bottom leaves room for the footer. */
 export const MARGES_PAGE_PDF: [number, number, number, number] = [28, 28, 28, 42];
-
-/** The font family documents are set in unless the engine was given another (moteurPdf.ts). */
-export const FAMILLE_POLICE_PAR_DEFAUT = 'Roboto';
-
-/** "A4 Paysage · Page 1 sur 3". */
-export function textePiedDePage(orientation: string, page: number, pages: number): string {
-  return `${formatA4(orientation)} · Page ${page} sur ${pages}`;
-}
 
 export interface DefinitionEtRemarques {
   definition: DefinitionPdf;
@@ -52,19 +45,13 @@ export function definitionEtRemarques(demande: DemandeDocument, famille = FAMILL
     defaultStyle: { font: famille, fontSize: geometrie.taillePolicePt, color: P.texte },
     styles: { titre: { fontSize: 13.5, bold: true, color: P.texte } },
     content,
-    footer: (page, pages) => ({
-      columns: [
-        { width: '*', text: '' },
-        { width: '*', text: textePiedDePage(orientation, page, pages), alignment: 'right', fontSize: 7.5, color: P.attenue },
-      ],
-      margin: [28, 8, 28, 16],
-    }),
+    piedDePage: { orientation },
     info: { title: demande.titre, creator: NOM_PRODUIT },
   };
   return { definition, remarques: images.remarques };
 }
 
-/** The PDF definition of a table document; images that cannot be embedded are left out. */
+/** The PDF definition of a table document, plain data; images that cannot be embedded are left out. */
 export function definitionPdfTableau(demande: DemandeDocument, famille = FAMILLE_POLICE_PAR_DEFAUT): DefinitionPdf {
   return definitionEtRemarques(demande, famille).definition;
 }

@@ -8,11 +8,13 @@ import { construireDemandeDocument } from './demandeDocument';
 import { definitionPdfTableau } from './definitionTableau';
 import { demandeFicheVierge } from './ficheVierge';
 import { contexteDeTest, fichesExemples } from './fichesDeTest';
+import { DISPOSITIONS_TABLEAU_PDF } from './grilleTableauPdf';
+import { noeudPiedDePage } from './piedDePagePdf';
 import { margeVerticalePdf, paddingPdf, taillePoliceTableau } from './tableauPdf';
 
 type Objet = Record<string, unknown>;
 
-/** Every object node of a definition, depth first (functions such as the footer are left aside). */
+/** Every object node of a definition, depth first. */
 function noeuds(racine: unknown): Objet[] {
   if (Array.isArray(racine)) return racine.flatMap(noeuds);
   if (!racine || typeof racine !== 'object') return [];
@@ -21,11 +23,17 @@ function noeuds(racine: unknown): Objet[] {
 }
 const textes = (racine: unknown): string[] => noeuds(racine).flatMap((n) => (typeof n.text === 'string' ? [n.text] : []));
 const tableauDe = (demande: DemandeDocument) => {
-  const noeud = noeuds(definitionPdfTableau(demande).content).find((n) => 'table' in n) as Objet & { table: { body: Objet[][]; widths: string[]; headerRows: number; dontBreakRows: boolean }; layout: Record<string, (i: number, n: unknown) => unknown>; fontSize: number };
+  const noeud = noeuds(definitionPdfTableau(demande).content).find((n) => 'table' in n) as Objet & {
+    table: { body: Objet[][]; widths: string[]; headerRows: number; dontBreakRows: boolean };
+    layout: string;
+    paddingCellules: { h: number; v: number };
+    fontSize: number;
+  };
   return noeud;
 };
 
 const fiches = fichesExemples(module1);
+const PNG = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
 const ficheVide: Fiche = { id: 'abcdef0123456789', numero_contrat: '', nom_client: '   ' };
 
 function demandeListe(liste: readonly Fiche[], orientation: Orientation = 'landscape', module: DefinitionModule = module1, miseEnPage = miseEnPageParDefaut()) {
@@ -121,8 +129,10 @@ describe('list statement', () => {
     const body = tableauDe(demande).table.body;
     expect(body[2][colonne]).toMatchObject({ alignment: 'center', margin: [0, 0, 0, 8] });
     expect(body[1][colonne]).toMatchObject({ alignment: 'left', margin: [0, 0, 0, 0] });
-    expect(tableauDe(demande).layout.paddingLeft(0, null)).toBe(3.5);
-    expect(tableauDe(demande).layout.paddingTop(0, null)).toBe(3);
+    const tableau = tableauDe(demande);
+    const grille = DISPOSITIONS_TABLEAU_PDF[tableau.layout];
+    expect([grille.paddingLeft(0, tableau), grille.paddingRight(2, tableau)]).toEqual([3.5, 3.5]);
+    expect([grille.paddingTop(0, tableau), grille.paddingBottom(1, tableau)]).toEqual([3, 3]);
   });
 });
 
@@ -143,9 +153,9 @@ describe('table of the PDF', () => {
   });
 
   it('draws the grid: heavier and darker outer borders, heavier rule under the header', () => {
-    const { layout, table } = tableauDe(base);
-    const noeud = { table };
-    const n = table.body.length;
+    const noeud = tableauDe(base);
+    const layout = DISPOSITIONS_TABLEAU_PDF[noeud.layout];
+    const n = noeud.table.body.length;
     expect([0, 1, 2, n].map((i) => layout.hLineWidth(i, noeud))).toEqual([0.9, 0.9, 0.65, 0.9]);
     expect([0, 1, 2, n].map((i) => layout.hLineColor(i, noeud))).toEqual(['#64748B', '#94A3B8', '#94A3B8', '#64748B']);
     expect([0, 1, 9].map((i) => layout.vLineWidth(i, noeud))).toEqual([0.9, 0.65, 0.9]);
@@ -228,8 +238,8 @@ describe('page, letterhead, signature and footer', () => {
     const definition = definitionPdfTableau(demande({}, 'landscape'));
     expect(textes(definition.content)).toContain('ÉTAT — SÉLECTION');
     expect(definition.styles.titre).toEqual({ fontSize: 13.5, bold: true, color: '#111318' });
-    expect(textes(definition.footer(1, 3))).toContain('A4 Paysage · Page 1 sur 3');
-    expect(textes(definitionPdfTableau(demande()).footer(2, 2))).toContain('A4 Portrait · Page 2 sur 2');
+    expect(textes(noeudPiedDePage(definition.piedDePage, 1, 3))).toContain('A4 Paysage · Page 1 sur 3');
+    expect(textes(noeudPiedDePage(definitionPdfTableau(demande()).piedDePage, 2, 2))).toContain('A4 Portrait · Page 2 sur 2');
   });
 
   it('prints the organisation lines and mentions without empty ones, the reference only when given', () => {
@@ -250,6 +260,18 @@ describe('page, letterhead, signature and footer', () => {
     expect(bloc).toMatchObject({ unbreakable: true, margin: [0, 22, 0, 0] });
     expect((bloc.columns as Objet[])[1].width).toBe(240);
     expect(textes(bloc).filter((t) => t !== '')).toEqual(attendus);
+  });
+
+  it.each(['portrait', 'landscape'] as const)('in %s, is plain data that crosses to the rendering worker unchanged, images included', (orientation) => {
+    const structure = { ...demande().structure, afficherLogo: true, logoDataUrl: PNG, apposerSignature: true, signatureDataUrl: PNG, apposerCachet: true, cachetDataUrl: PNG };
+    for (const definition of [
+      definitionPdfTableau(demande({ structure }, orientation)),
+      definitionPdfTableau(construireDemandeDocument(contexteDeTest(module1, { structure }), [fiches[0]], 'Contrat CM', orientation, 'fiche')),
+      definitionPdfTableau(demandeFicheVierge(module1, structure, orientation)),
+    ]) {
+      expect(noeuds(definition).some((n) => typeof n.image === 'string')).toBe(true);
+      expect(structuredClone(definition)).toEqual(definition);
+    }
   });
 
   it('leaves the signature block out of a document that is not signable', () => {

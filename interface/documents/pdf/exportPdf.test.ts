@@ -6,26 +6,43 @@ import type { DemandeDocument } from '../types';
 import { avecExtensionPdf, exporterPdf, nomFichierExport, type DependancesExport } from './exportPdf';
 import { genererFicheVierge } from './ficheVierge';
 import { messageExport, messageFicheVierge } from './messagesPdf';
-import { creerChargeurMoteur, type MoteurPdf, type Pdfmake } from './moteurPdf';
+import { creerChargeurMoteur, type Pdfmake } from './chargeurPdfmake';
+import { definitionPdfTableau } from './definitionTableau';
+import type { MoteurPdf } from './moteurPdf';
+import type { NoeudPdf } from './typesPdf';
 
 const PNG = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
 
-/** An engine that records what it was given and answers "JVBERi0=" (or fails on images when asked). */
-function moteurFactice(echouerSurImages = false) {
-  const definitions: Record<string, unknown>[] = [];
+/** pdfmake answering "JVBERi0=" for any definition, and recording what it was given. */
+function pdfmakeFactice(): { pdfmake: Pdfmake; donnees: object[] } {
+  const donnees: object[] = [];
   const pdfmake: Pdfmake = {
     createPdf: (definition) => ({
       getBase64: async () => {
-        definitions.push(definition as Record<string, unknown>);
-        if (echouerSurImages && JSON.stringify(definition).includes('"image"')) throw new Error('Invalid image');
+        donnees.push(definition);
         return 'JVBERi0=';
       },
     }),
     addVirtualFileSystem: () => {},
     setFonts: () => {},
+    addTableLayouts: () => {},
     setUrlAccessPolicy: () => {},
   };
-  return { moteur: { pdfmake, famille: 'Roboto' } satisfies MoteurPdf, definitions };
+  return { pdfmake, donnees };
+}
+
+/** An engine that records what it was given and answers "JVBERi0=" (or fails on images when asked). */
+function moteurFactice(echouerSurImages = false) {
+  const definitions: Record<string, unknown>[] = [];
+  const moteur: MoteurPdf = {
+    famille: 'Roboto',
+    rendre: async (definition) => {
+      definitions.push(definition as Record<string, unknown>);
+      if (echouerSurImages && JSON.stringify(definition).includes('"image"')) throw new Error('Invalid image');
+      return 'JVBERi0=';
+    },
+  };
+  return { moteur, definitions };
 }
 
 function dependances(echouerSurImages = false) {
@@ -134,11 +151,11 @@ describe('messages', () => {
 });
 
 describe('engine loader', () => {
-  const { moteur } = moteurFactice();
+  const { pdfmake: moteur } = pdfmakeFactice();
   const fichiers = { 'Roboto-Regular.ttf': 'AA==', 'Roboto-Medium.ttf': 'AA==' };
 
   it('starts one load for any number of callers and keeps the engine', async () => {
-    const importer = vi.fn(async () => [moteur.pdfmake, fichiers] as [Pdfmake, Record<string, string>]);
+    const importer = vi.fn(async () => [moteur, fichiers] as [Pdfmake, Record<string, string>]);
     const charger = creerChargeurMoteur(importer);
     const [a, b] = await Promise.all([charger(), charger()]);
     expect(await charger()).toBe(a);
@@ -151,7 +168,7 @@ describe('engine loader', () => {
     const importer = vi
       .fn<() => Promise<[Pdfmake, Record<string, string>]>>()
       .mockRejectedValueOnce(new Error('Failed to fetch dynamically imported module'))
-      .mockResolvedValueOnce([moteur.pdfmake, fichiers]);
+      .mockResolvedValueOnce([moteur, fichiers]);
     const charger = creerChargeurMoteur(importer);
     await expect(charger()).rejects.toThrow("le moteur PDF n'a pas pu être chargé");
     await expect(charger()).resolves.toMatchObject({ famille: 'Roboto' });
@@ -161,7 +178,7 @@ describe('engine loader', () => {
   it('sets the fonts from the set, the regular face standing in for a missing one, and closes every outside access', async () => {
     const setFonts = vi.fn();
     const setUrlAccessPolicy = vi.fn();
-    const pdfmake: Pdfmake = { ...moteur.pdfmake, setFonts, setUrlAccessPolicy };
+    const pdfmake: Pdfmake = { ...moteur, setFonts, setUrlAccessPolicy };
     const charge = await creerChargeurMoteur(async () => [pdfmake, { 'Inter-Regular.ttf': 'AA==', 'Inter-Bold.ttf': 'AA==', ...fichiers }])();
     expect(charge.famille).toBe('Inter');
     expect(setFonts).toHaveBeenCalledWith({
@@ -169,5 +186,19 @@ describe('engine loader', () => {
     });
     expect(setUrlAccessPolicy.mock.calls[0][0]('https://127.0.0.1/x.png')).toBe(false);
     expect(pdfmake.localAccessPolicy?.('/etc/passwd')).toBe(false);
+  });
+
+  it('gives the engine the grid layout the tables name, the loaded family and the footer made from its description', async () => {
+    const { pdfmake, donnees } = pdfmakeFactice();
+    const addTableLayouts = vi.fn();
+    const charge = await creerChargeurMoteur(async () => [{ ...pdfmake, addTableLayouts }, { 'Inter-Regular.ttf': 'AA==', ...fichiers }])();
+    await charge.rendre(definitionPdfTableau(demande));
+    const [donnee] = donnees as (Record<string, unknown> & { footer: (page: number, pages: number) => NoeudPdf; content: NoeudPdf[] })[];
+    const tableau = donnee.content.find((noeud) => typeof noeud === 'object' && 'table' in noeud) as { layout: string; paddingCellules: object };
+    const dispositions = addTableLayouts.mock.calls[0][0] as Record<string, Record<string, (i: number, noeud: object) => unknown>>;
+    expect(dispositions[tableau.layout].paddingLeft(0, tableau)).toBe(5);
+    expect(donnee.defaultStyle).toMatchObject({ font: 'Inter' });
+    expect(JSON.stringify(donnee.footer(2, 3))).toContain('A4 Paysage · Page 2 sur 3');
+    expect(donnee).not.toHaveProperty('piedDePage');
   });
 });

@@ -1,8 +1,10 @@
-// The PDF documents: definitions (pure, testable without the engine), the lazily loaded engine, exports.
+// The PDF documents: definitions (pure data, testable without the engine), the lazily loaded engine that
+// renders them in a worker, exports.
 
 export { colonnesDocument } from './colonnesDocument';
 export { construireDemandeDocument, type ContexteDocument } from './demandeDocument';
-export { definitionEtRemarques, definitionPdfTableau, textePiedDePage } from './definitionTableau';
+export { definitionEtRemarques, definitionPdfTableau } from './definitionTableau';
+export { noeudPiedDePage, textePiedDePage } from './piedDePagePdf';
 export { margeVerticalePdf, paddingPdf, taillePoliceTableau } from './tableauPdf';
 export { fonctionSignataire, lieuEtDate } from './signaturePdf';
 export { imagesPdf, lireImagePdf } from './imagesPdf';

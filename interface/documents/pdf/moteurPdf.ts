@@ -1,104 +1,88 @@
-// The PDF engine (pdfmake) and its fonts. Both are large, so they are not part of the start-up bundle:
-// dynamic imports make them a separate chunk that is fetched on the first document only, engine and fonts
-// in parallel, and kept for the rest of the window's life.
+// The PDF engine (pdfmake) and its fonts, loaded on the first document and kept for the rest of the
+// window's life. Documents are rendered in a dedicated worker: laying out a 1,000-row statement takes
+// seconds, and on the page's thread the window would not redraw nor answer a click for as long.
+//
+// The page renders on its own thread where the worker cannot be had:
+//   - no Worker at all (the unit tests and benchmarks that run in Node);
+//   - a worker that fails to start: its script refused by the page's security policy or missing from the
+//     build, a web view without module workers, or an engine chunk the worker could not load.
+// Once a worker has failed to start, the page keeps rendering on its own: trying again at every document
+// would add the failed start's wait to each.
 
 import { ErreurVelmor } from '../../bridge/texteEchec';
-import { FAMILLE_POLICE_PAR_DEFAUT } from './definitionTableau';
-import type { DefinitionPdf } from './typesPdf';
+import { creerChargeurMoteur, parDefaut, type ImporteurMoteur, type Pdfmake } from './chargeurPdfmake';
+import { demarrerMoteurTravailleur, type PortTravailleur } from './travailleurPdf';
+import type { DefinitionPdf, MoteurPdf } from './typesPdf';
 
-interface DocumentRendu {
-  getBase64(): Promise<string>;
-}
+export type { MoteurPdf } from './typesPdf';
 
-/** The part of pdfmake the documents use. */
-export interface Pdfmake {
-  createPdf(definition: object): DocumentRendu;
-  addVirtualFileSystem(vfs: Record<string, string>): void;
-  setFonts(polices: Record<string, Record<string, string>>): void;
-  setUrlAccessPolicy(politique: (adresse: string) => boolean): void;
-  localAccessPolicy?: (chemin: string) => boolean;
-}
-
-export interface MoteurPdf {
-  pdfmake: Pdfmake;
-  /** Family every document is set in, chosen once from the font set. */
-  famille: string;
-}
-
-/** Fetches the engine and the font set (file name → TrueType data in Base64). */
-export type ImporteurMoteur = () => Promise<[Pdfmake, Record<string, string>]>;
-
-const parDefaut = <T>(module: T | { default: T }): T =>
-  module && typeof module === 'object' && 'default' in module ? (module as { default: T }).default : (module as T);
-
-export const importerPdfmake: ImporteurMoteur = async () => {
-  const [moteur, polices] = await Promise.all([import('pdfmake/build/pdfmake.js'), import('pdfmake/build/vfs_fonts.js')]);
-  return [parDefaut(moteur) as Pdfmake, parDefaut(polices)];
-};
-
-/**
- * Inter when the font set has it, Roboto otherwise; in either family the regular face stands in for any
- * missing one, so that bold or italic text never fails for want of a file.
- */
-export function policesDuJeu(fichiers: readonly string[]): { famille: string; polices: Record<string, Record<string, string>> } {
-  const present = new Set(fichiers);
-  const faces = (liste: Record<'normal' | 'bold' | 'italics' | 'bolditalics', string>) => {
-    const normal = liste.normal;
-    return Object.fromEntries(Object.entries(liste).map(([face, fichier]) => [face, present.has(fichier) ? fichier : normal]));
-  };
-  if (present.has('Inter-Regular.ttf')) {
-    return {
-      famille: 'Inter',
-      polices: { Inter: faces({ normal: 'Inter-Regular.ttf', bold: 'Inter-Bold.ttf', italics: 'Inter-Italic.ttf', bolditalics: 'Inter-BoldItalic.ttf' }) },
-    };
-  }
-  return {
-    famille: FAMILLE_POLICE_PAR_DEFAUT,
-    polices: {
-      Roboto: faces({
-        normal: 'Roboto-Regular.ttf',
-        bold: 'Roboto-Medium.ttf',
-        italics: 'Roboto-Italic.ttf',
-        bolditalics: 'Roboto-MediumItalic.ttf',
-      }),
-    },
-  };
+export interface SourcesMoteur {
+  /** Starts the rendering worker; absent where there is no Worker. */
+  travailleur?: () => PortTravailleur;
+  /** The engine on the page's own thread, loaded once (chargeurPdfmake.ts). */
+  local: () => Promise<MoteurPdf>;
+  delaiDemarrageMs?: number;
 }
 
 /**
- * A loader that starts the import once and hands every caller the same engine. A failed load is not
- * kept: the next document tries again (the chunk may have been missing for a moment, or memory short).
+ * The engine on the page's thread, given what the worker would have been given: a copy made as a
+ * message copies it. A definition that could not travel to the worker (a function in it) is thus refused
+ * here too, in the tests that run without a worker, and both paths render the same data.
  */
-export function creerChargeurMoteur(importer: ImporteurMoteur): () => Promise<MoteurPdf> {
+function moteurDansLaPage(moteur: MoteurPdf): MoteurPdf {
+  return { famille: moteur.famille, rendre: async (definition) => moteur.rendre(structuredClone(definition)) };
+}
+
+/**
+ * A loader that starts the worker once and hands every caller the same engine. A failed load is not
+ * kept (the next document tries again), and a worker lost after its start is replaced on the next one.
+ */
+export function creerChargeurPrefere(sources: SourcesMoteur): () => Promise<MoteurPdf> {
   let chargement: Promise<MoteurPdf> | null = null;
+  let travailleurIndisponible = !sources.travailleur;
+  const oublier = () => {
+    chargement = null;
+  };
+  const charger = async (): Promise<MoteurPdf> => {
+    if (sources.travailleur && !travailleurIndisponible) {
+      try {
+        return await demarrerMoteurTravailleur(sources.travailleur, oublier, sources.delaiDemarrageMs);
+      } catch (raison) {
+        travailleurIndisponible = true;
+        console.warn('Rendu PDF hors de la page impossible, rendu dans la page :', raison);
+      }
+    }
+    return moteurDansLaPage(await sources.local());
+  };
   return () => {
-    chargement ??= (async () => {
-      const [pdfmake, fichiers] = await importer();
-      pdfmake.addVirtualFileSystem(fichiers);
-      const { famille, polices } = policesDuJeu(Object.keys(fichiers));
-      pdfmake.setFonts(polices);
-      // Documents embed only the data URLs checked beforehand: the engine is never to fetch an address
-      // nor read a file that a record or the profile names.
-      pdfmake.setUrlAccessPolicy(() => false);
-      pdfmake.localAccessPolicy = () => false;
-      return { pdfmake, famille };
-    })().catch((raison: unknown) => {
+    chargement ??= charger().catch((raison: unknown) => {
       chargement = null;
-      console.error('Chargement du moteur PDF :', raison);
-      throw new ErreurVelmor("le moteur PDF n'a pas pu être chargé");
+      throw raison;
     });
     return chargement;
   };
 }
 
-export const chargerMoteurPdf = creerChargeurMoteur(importerPdfmake);
+/**
+ * The engine and the fonts for the page's own thread: dynamic imports make them chunks of their own, not
+ * part of the start-up bundle, fetched in parallel on the first document only.
+ */
+export const importerPdfmake: ImporteurMoteur = async () => {
+  const [moteur, polices] = await Promise.all([import('pdfmake/build/pdfmake.js'), import('pdfmake/build/vfs_fonts.js')]);
+  return [parDefaut(moteur) as Pdfmake, parDefaut(polices)];
+};
 
-/** The PDF of a definition, as Base64. The definition's font is replaced by the engine's family. */
+// Written out in full so that the bundler finds the worker and builds it as its own entry.
+const creerTravailleur =
+  typeof Worker === 'undefined' ? undefined : () => new Worker(new URL('./moteurPdf.worker.ts', import.meta.url), { type: 'module' }) as PortTravailleur;
+
+export const chargerMoteurPdf = creerChargeurPrefere({ travailleur: creerTravailleur, local: creerChargeurMoteur(importerPdfmake) });
+
+/** The PDF of a definition, as Base64, in the engine's font family. */
 export async function rendrePdfBase64(definition: DefinitionPdf | object, moteur?: MoteurPdf): Promise<string> {
-  const { pdfmake, famille } = moteur ?? (await chargerMoteurPdf());
-  const avecPolice = 'defaultStyle' in definition ? { ...definition, defaultStyle: { ...(definition as DefinitionPdf).defaultStyle, font: famille } } : definition;
+  const { rendre } = moteur ?? (await chargerMoteurPdf());
   try {
-    return await pdfmake.createPdf(avecPolice).getBase64();
+    return await rendre(definition);
   } catch (raison) {
     console.error('Rendu du PDF :', raison);
     throw new ErreurVelmor("le moteur PDF n'a pas pu produire le document", { cause: raison });

@@ -1,8 +1,10 @@
 // The table of a document in the PDF: font size, widths, header repeated on each page, zebra rows,
-// totals, padding from the density, vertical alignment as margins, and the grid.
+// totals, padding from the density, vertical alignment as margins; the grid is the named layout of
+// grilleTableauPdf.ts.
 
 import { PADDING_PDF_DENSITE } from '../mise-en-page/miseEnPage';
 import type { AlignementHorizontal, DemandeDocument, Densite, Orientation, StyleCellule } from '../types';
+import { GRILLE_TABLEAU_PDF } from './grilleTableauPdf';
 import { PALETTE_DOCUMENT as P } from './palette';
 import { couperMotsTropLongs } from './textePdf';
 import type { NoeudPdf } from './typesPdf';
@@ -39,27 +41,6 @@ export function margeVerticalePdf(style: StyleCellule | undefined): { haut: numb
   if (style?.v === 'top') return { haut: 0, bas: 2 * unite };
   if (style?.v === 'bottom') return { haut: 2 * unite, bas: 0 };
   return style?.pad === 'confort' ? { haut: unite, bas: unite } : { haut: 0, bas: 0 };
-}
-
-interface NoeudTableau {
-  table: { body: unknown[][]; widths: unknown[] };
-}
-
-/**
- * The grid: outer borders and the rule under the header heavier than the inner lines, outer borders
- * darker. Line i of the engine's numbering is the line above body row i (the header counting as row 0).
- */
-export function grilleTableau(padding: { h: number; v: number }) {
-  return {
-    hLineWidth: (i: number, noeud: NoeudTableau) => (i === 0 || i === 1 || i === noeud.table.body.length ? 0.9 : 0.65),
-    hLineColor: (i: number, noeud: NoeudTableau) => (i === 0 || i === noeud.table.body.length ? P.filetClair : P.grille),
-    vLineWidth: (i: number, noeud: NoeudTableau) => (i === 0 || i === noeud.table.widths.length ? 0.9 : 0.65),
-    vLineColor: (i: number, noeud: NoeudTableau) => (i === 0 || i === noeud.table.widths.length ? P.filetClair : P.grille),
-    paddingLeft: () => padding.h,
-    paddingRight: () => padding.h,
-    paddingTop: () => padding.v,
-    paddingBottom: () => padding.v,
-  };
 }
 
 /** Exactly `nombre` texts: the engine fails on a row shorter or longer than the header. */
@@ -101,7 +82,9 @@ export function tableauPdf(demande: DemandeDocument): NoeudPdf {
       widths: largeursTableau(demande),
       body: [entete, ...corps, ...totaux],
     },
-    layout: grilleTableau(paddingPdf(demande.densiteTableau, orientation)),
+    // The grid is a layout registered with the engine (grilleTableauPdf.ts), which reads the padding here.
+    layout: GRILLE_TABLEAU_PDF,
+    paddingCellules: paddingPdf(demande.densiteTableau, orientation),
     fontSize: taillePoliceTableau(orientation, demande.entetes.length),
   };
 }

@@ -1,5 +1,8 @@
 // The declarative document the PDF engine lays out: plain objects, arrays and texts, in PDF points. Only
-// the shape the builders here rely on is named; the engine reads many more keys.
+// the shape the builders here rely on is named; the engine reads many more keys. A definition holds no
+// function, so that it can be handed to the rendering worker as it is (moteurPdf.ts).
+
+import type { PiedDePagePdf } from './piedDePagePdf';
 
 /** One node of the document: a text, a stack, columns, a table, an image, a canvas… */
 export type NoeudPdf = string | { [cle: string]: unknown } | NoeudPdf[];
@@ -13,6 +16,15 @@ export interface DefinitionPdf {
   defaultStyle: { font: string; fontSize: number; color: string };
   styles: Record<string, Record<string, unknown>>;
   content: NoeudPdf[];
-  footer: (page: number, pages: number) => NoeudPdf;
+  /** The footer of every page, made into the engine's footer function where the PDF is rendered. */
+  piedDePage: PiedDePagePdf;
   info?: Record<string, string>;
+}
+
+/** The loaded engine, in this page or in the rendering worker. */
+export interface MoteurPdf {
+  /** Family every document is set in, chosen once from the font set. */
+  famille: string;
+  /** The PDF of a definition, as Base64; rejects with the engine's error. */
+  rendre(definition: DefinitionPdf | object): Promise<string>;
 }
