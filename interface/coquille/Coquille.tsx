@@ -14,6 +14,7 @@ import type { SessionMaitre } from '../accounts/session/useSessionMaitre';
 import { RAISON_MANUELLE } from '../accounts/session/messages';
 import { paysParCode } from '../accounts/structure/pays';
 import { surFichesRecues } from '../lan';
+import { ConflitsSync } from '../sync/ui';
 import { BarreContextuelle } from './BarreContextuelle';
 import { BarreInferieure } from './BarreInferieure';
 import { BarreLaterale } from './BarreLaterale';
@@ -22,7 +23,7 @@ import { CorpsEcran } from './CorpsEcran';
 import { DialogueNavigation } from './DialogueNavigation';
 import { tableEcrans, type CleEcran } from './ecrans';
 import { entreesPermises, type EntreeEcran } from './entrees';
-import { idCourtAppareil } from './idAppareil';
+import { idCourtAppareil } from '../core/stockage/idAppareil';
 import { LienEvitement } from './LienEvitement';
 import { MenuTiroir } from './MenuTiroir';
 import { declarationEcran } from './registre';
@@ -236,6 +237,7 @@ function Cadre({ session, affichage }: Proprietes) {
       {navigation.protectionOuverte && (
         <DialogueNavigation surContinuer={navigation.continuerSaisie} surQuitter={navigation.quitterSansEnregistrer} />
       )}
+      <ConflitsSync utilisateur={compte.identifiant} surDonneesModifiees={rafraichirCompteurs} />
     </div>
   );
 }

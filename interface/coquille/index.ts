@@ -10,5 +10,5 @@ export { tableEcrans, type DefinitionEcran } from './ecrans';
 export { empilerHistorique, depilerHistorique, memeEmplacement, PLAFOND_HISTORIQUE, type Emplacement } from './historique';
 export { demanderRetour, EVENEMENT_RETOUR } from './retour';
 export { ecranAutorise } from './autorisations';
-export { idCourtAppareil, estIdCourtAppareil } from './idAppareil';
+export { idCourtAppareil, estIdCourtAppareil } from '../core/stockage/idAppareil';
 export { lireCompteursModules, compteursDepuisTables, totalCompteurs, type CompteursModules } from './compteurs';

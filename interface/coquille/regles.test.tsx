@@ -10,7 +10,7 @@ import { creerPileRetour, FournisseurPileRetour } from '../ui/retour';
 import { compteursDepuisTables, totalCompteurs } from './compteurs';
 import { tableEcrans, type CleEcran } from './ecrans';
 import { depilerHistorique, empilerHistorique, PLAFOND_HISTORIQUE, type Emplacement } from './historique';
-import { CLE_ID_APPAREIL, idCourtAppareil, nouvelIdCourt } from './idAppareil';
+import { CLE_ID_APPAREIL, idCourtAppareil, nouvelIdCourt } from '../core/stockage/idAppareil';
 import { demanderRetour, EVENEMENT_RETOUR } from './retour';
 
 const accueil: Emplacement = { ecran: 'accueil' };

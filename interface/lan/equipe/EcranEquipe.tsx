@@ -2,6 +2,7 @@
 // with its invitation, the validation of a code, the accounts, and the place of the sync-package buttons.
 
 import type { ContexteEcran } from '../../ui/ecrans';
+import { BoutonsPaquetsSync } from '../../sync/ui';
 import { BlocInvitation } from './BlocInvitation';
 import { CarteServeur } from './CarteServeur';
 import { CarteValidation } from './CarteValidation';
@@ -11,7 +12,7 @@ import { useEquipe } from './useEquipe';
 import { useFormulaireCollaborateur } from './useFormulaireCollaborateur';
 import '../../styles/equipe.css';
 
-export function EcranEquipe({ utilisateur }: Pick<ContexteEcran, 'utilisateur'>) {
+export function EcranEquipe({ utilisateur, donneesModifiees }: Pick<ContexteEcran, 'utilisateur'> & Partial<Pick<ContexteEcran, 'donneesModifiees'>>) {
   const formulaire = useFormulaireCollaborateur();
   const equipe = useEquipe(utilisateur, formulaire);
 
@@ -41,8 +42,9 @@ export function EcranEquipe({ utilisateur }: Pick<ContexteEcran, 'utilisateur'>)
         surInviter={(compte) => void equipe.inviter(compte)}
         surBasculer={(compte) => void equipe.basculerCompte(compte)}
       />
-      {/* The sync-package buttons (export and import of a package) take this place when they arrive. */}
-      <div className="velmor-equipe-paquets" data-testid="zone-paquets-sync" />
+      <div className="velmor-equipe-paquets" data-testid="zone-paquets-sync">
+        <BoutonsPaquetsSync utilisateur={utilisateur.identifiant} surDonneesModifiees={() => donneesModifiees?.()} />
+      </div>
     </section>
   );
 }

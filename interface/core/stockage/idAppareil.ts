@@ -3,7 +3,8 @@
 // the local store's `meta` table, which backups and packages never carry: a restored backup or a received
 // package cannot give two installations the same identifier.
 
-import { ecrireDansTransaction, TABLE_META } from '../core';
+import { ecrireDansTransaction } from './base';
+import { TABLE_META } from './schema';
 
 export const CLE_ID_APPAREIL = 'id_court_appareil';
 

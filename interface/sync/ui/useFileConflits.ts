@@ -1,0 +1,11 @@
+// The conflict queue as React state: the component renders again whenever the queue changes (the queue
+// is a new array after each change).
+
+import { useSyncExternalStore } from 'react';
+import { fileConflits, type ConflitSync } from '../index';
+
+const abonner = (rappel: () => void) => fileConflits.abonner(rappel);
+
+export function useFileConflits(): readonly ConflitSync[] {
+  return useSyncExternalStore(abonner, fileConflits.lire);
+}
