@@ -6,52 +6,22 @@
 // Usage: node bench/comptes/mesurer.mjs [RUNS]
 
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { build } from 'vite';
+import { ARGUMENTS_CHROMIUM, servirPageConstruite } from '../page-chromium.mjs';
 
 const ici = fileURLToPath(new URL('.', import.meta.url));
 const RUNS = Number(process.argv[2] ?? 5);
 const PIN = '482915';
 const HOTE_LAN = 'velmor.test';
-const sortie = mkdtempSync(join(tmpdir(), 'velmor-mesure-comptes-'));
 
-await build({
-  configFile: false,
-  root: ici,
-  logLevel: 'warn',
-  build: { outDir: sortie, emptyOutDir: true, target: 'es2022' },
-});
-
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8' };
-const serveur = createServer((requete, reponse) => {
-  const chemin = normalize(decodeURIComponent(new URL(requete.url, 'http://127.0.0.1').pathname)).replace(/^(\.\.[/\\])+/, '');
-  const fichier = join(sortie, chemin === '/' ? 'index.html' : chemin);
-  try {
-    const contenu = readFileSync(fichier);
-    reponse.writeHead(200, { 'content-type': TYPES[extname(fichier)] ?? 'application/octet-stream' });
-    reponse.end(contenu);
-  } catch {
-    reponse.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => serveur.listen(0, '127.0.0.1', resolve));
-const port = serveur.address().port;
+const site = await servirPageConstruite(ici, 'velmor-mesure-comptes-');
+const { port } = site;
 
 const navigateur = await chromium.launch({
   executablePath: '/usr/bin/chromium',
   args: [
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
+    ...ARGUMENTS_CHROMIUM,
     `--host-resolver-rules=MAP ${HOTE_LAN} 127.0.0.1`,
   ],
 });
@@ -116,6 +86,5 @@ try {
   );
 } finally {
   await navigateur.close();
-  serveur.close();
-  rmSync(sortie, { recursive: true, force: true });
+  site.fermer();
 }

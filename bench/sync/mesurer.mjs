@@ -5,54 +5,25 @@
 // the engine's floor, bare IndexedDB puts of as many records in one transaction.
 // Usage: node bench/sync/mesurer.mjs
 
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { cpus, loadavg, tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { build } from 'vite';
+import { ARGUMENTS_CHROMIUM, servirPageConstruite } from '../page-chromium.mjs';
 
 const ici = fileURLToPath(new URL('.', import.meta.url));
-const sortie = mkdtempSync(join(tmpdir(), 'velmor-mesure-sync-'));
 const profil = mkdtempSync(join(tmpdir(), 'velmor-chromium-'));
 const FICHES = 10_000;
 const TOMBSTONES = 2_000;
 
-await build({
-  configFile: false,
-  root: ici,
-  logLevel: 'warn',
-  build: { outDir: sortie, emptyOutDir: true, target: 'es2022' },
-});
-
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css' };
-const serveur = createServer((requete, reponse) => {
-  const chemin = normalize(decodeURIComponent(new URL(requete.url, 'http://127.0.0.1').pathname)).replace(/^(\.\.[/\\])+/, '');
-  const fichier = join(sortie, chemin === '/' ? 'index.html' : chemin);
-  try {
-    const contenu = readFileSync(fichier);
-    reponse.writeHead(200, { 'content-type': TYPES[extname(fichier)] ?? 'application/octet-stream' });
-    reponse.end(contenu);
-  } catch {
-    reponse.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => serveur.listen(0, '127.0.0.1', resolve));
-const adresse = `http://127.0.0.1:${serveur.address().port}/`;
+const site = await servirPageConstruite(ici, 'velmor-mesure-sync-');
+const { adresse } = site;
 
 const navigateur = await chromium.launchPersistentContext(profil, {
   executablePath: '/usr/bin/chromium',
   headless: true,
-  args: [
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-  ],
+  args: ARGUMENTS_CHROMIUM,
 });
 
 const ms = (valeur) => `${valeur.toFixed(1)} ms`;
@@ -90,7 +61,6 @@ try {
   console.log(`Charge moyenne à la fin : ${charge()}`);
 } finally {
   await navigateur.close();
-  serveur.close();
-  rmSync(sortie, { recursive: true, force: true });
+  site.fermer();
   rmSync(profil, { recursive: true, force: true });
 }
