@@ -48,7 +48,12 @@ export function EnteteTri({ colonne, tri, telephone, surTri, reglage }: Propriet
         className="velmor-entete-tri"
         title={titre}
         style={reglage ? { padding: PADDING_DENSITE[reglage.style.pad] } : undefined}
-        onClick={() => (reglage?.modeActif ? reglage.cibler(false) : surTri(colonne.cle))}
+        // The second click of a double click (which targets the header for alignment) does not sort again,
+        // so a double click leaves the list sorted by one click, not reversed twice.
+        onClick={(evenement) => {
+          if (reglage?.modeActif) reglage.cibler(false);
+          else if (!(reglage && evenement.detail > 1)) surTri(colonne.cle);
+        }}
         onDoubleClick={reglage ? () => reglage.cibler(true) : undefined}
       >
         <span className="velmor-entete-libelle">{colonne.entete}</span>

@@ -96,6 +96,14 @@ describe('alignment mode of the list', () => {
     expect((stocke().module1 as { cellules: object }).cellules).toEqual({ '__header__::nom_client': { pad: 'compact' } });
   });
 
+  it('sorts once, not twice, when a header is double-clicked outside the mode, and targets that header', async () => {
+    const { utilisateur } = await listeExemples();
+    await utilisateur.dblClick(within(entete('montant_total')).getByRole('button'));
+    expect(entete('montant_total').getAttribute('aria-sort')).toBe('ascending');
+    expect(bascule().getAttribute('aria-pressed')).toBe('true');
+    expect(cible()).toBe('En-tête · Total contrat');
+  });
+
   it('switches the mode on and targets a cell on a double click, then resets the layout keeping the target', async () => {
     const { utilisateur } = await listeExemples();
     await utilisateur.dblClick(colonne('date_debut')[2]);
