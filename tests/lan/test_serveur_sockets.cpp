@@ -30,32 +30,8 @@ const test::TableTest& tableInterface() {
 }
 
 using test::connecter;
-
-// Sends `requete` and returns everything the server sends before closing.
-std::string echanger(int port, const std::string& requete) {
-    const int fd = connecter(port);
-    if (fd < 0) return "<connexion refusée>";
-    for (std::size_t envoye = 0; envoye < requete.size();) {
-        const ssize_t n = ::send(fd, requete.data() + envoye, requete.size() - envoye, MSG_NOSIGNAL);
-        if (n <= 0) break;  // the server may stop reading (oversized header): what it answers still counts
-        envoye += static_cast<std::size_t>(n);
-    }
-    ::shutdown(fd, SHUT_WR);  // this client has nothing more to send
-    std::string recu;
-    char tampon[65536];
-    for (;;) {
-        const ssize_t n = ::recv(fd, tampon, sizeof tampon, 0);
-        if (n <= 0) break;
-        recu.append(tampon, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return recu;
-}
-
-std::string corpsDe(const std::string& reponse) {
-    const auto fin = reponse.find("\r\n\r\n");
-    return fin == std::string::npos ? "" : reponse.substr(fin + 4);
-}
+using test::corpsDe;
+using test::echanger;
 
 std::string requeteJson(const std::string& methode, const std::string& chemin, const std::string& corps,
                         const std::string& jeton = "") {

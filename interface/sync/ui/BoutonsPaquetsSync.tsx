@@ -39,7 +39,7 @@ export function BoutonsPaquetsSync({ utilisateur, surDonneesModifiees }: Proprie
           Importer paquet sync (.json)
           <input
             type="file"
-            className="velmor-sync-masque"
+            className="velmor-espace-masque"
             accept="application/json"
             disabled={paquets.occupe}
             data-testid="input-importer-paquet-sync"
