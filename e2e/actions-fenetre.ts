@@ -1,5 +1,5 @@
 // What a scenario does in the desktop window's page, as a user would: type into a field, click a control
-// that is shown, read a text, wait for one, unlock with the PIN.
+// that is shown, read a text, wait for one, create the owner at the first start, unlock with the PIN.
 
 import type { SessionFenetre } from './hote-bureau-pilote';
 
@@ -38,6 +38,15 @@ export function texte(s: SessionFenetre, testId: string): Promise<string | null>
 
 export async function attendreTexte(s: SessionFenetre, testId: string, attendu: string): Promise<void> {
   await s.attendreQue(`document.querySelector('[data-testid="${testId}"]')?.textContent === ${JSON.stringify(attendu)}`);
+}
+
+/** The owner's first start: the identifier and the PIN, then the home dashboard. */
+export async function creerProprietaire(s: SessionFenetre, identifiant = 'Mireille'): Promise<void> {
+  await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"]')`, 60_000);
+  await saisir(s, 'champ-identifiant', identifiant);
+  await saisir(s, 'champ-pin', PIN);
+  await cliquer(s, 'bouton-creer-proprietaire');
+  await s.attendreQue(`document.querySelector('[data-testid="tableau-de-bord"]')`, 60_000);
 }
 
 export async function deverrouiller(s: SessionFenetre): Promise<void> {

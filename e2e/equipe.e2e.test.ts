@@ -15,7 +15,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 
-import { attendreTexte, cliquer, PIN, saisir, texte } from './actions-fenetre';
+import { attendreTexte, cliquer, creerProprietaire, saisir, texte } from './actions-fenetre';
 import { bancBureau } from './banc-bureau';
 import type { SessionFenetre } from './hote-bureau-pilote';
 
@@ -41,14 +41,6 @@ async function api(base: string, chemin: string, corps?: unknown, jeton?: string
   return { statut: reponse.status, json: (await reponse.json()) as Record<string, unknown> };
 }
 
-async function premierDemarrage(s: SessionFenetre): Promise<void> {
-  await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"]')`);
-  await saisir(s, 'champ-identifiant', 'Mireille');
-  await saisir(s, 'champ-pin', PIN);
-  await cliquer(s, 'bouton-creer-proprietaire');
-  await s.attendreQue(`document.querySelector('[data-testid="tableau-de-bord"]')`, 60_000);
-}
-
 /** The banner's text once it reads `attendu` (a text or a pattern). */
 async function messageEquipe(s: SessionFenetre, attendu: RegExp): Promise<string> {
   await s.attendreQue(
@@ -64,7 +56,7 @@ describe("l'équipe et le Wi-Fi local dans la fenêtre de bureau", () => {
   it("crée un collaborateur, partage, reçoit sa fiche par le cycle, puis révoque son appareil", async () => {
     const s = await banc.ouvrir();
     await s.redimensionner(1200, 800);
-    await premierDemarrage(s);
+    await creerProprietaire(s);
 
     // The collaborator and the invitation, read from the screen.
     await cliquer(s, 'nav-equipe');

@@ -13,7 +13,7 @@ import { basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 
-import { attendreTexte, cliquer, PIN, saisir, texte } from './actions-fenetre';
+import { attendreTexte, cliquer, creerProprietaire, saisir, texte } from './actions-fenetre';
 import { bancBureau } from './banc-bureau';
 import type { SessionFenetre } from './hote-bureau-pilote';
 
@@ -24,11 +24,7 @@ const TABLE = 'contrats_social_media';
 
 async function premierDemarrage(s: SessionFenetre, identifiant: string): Promise<void> {
   await s.redimensionner(1200, 900);
-  await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"]')`, 60_000);
-  await saisir(s, 'champ-identifiant', identifiant);
-  await saisir(s, 'champ-pin', PIN);
-  await cliquer(s, 'bouton-creer-proprietaire');
-  await s.attendreQue(`document.querySelector('[data-testid="tableau-de-bord"]')`, 60_000);
+  await creerProprietaire(s, identifiant);
 }
 
 /** The text of the package buttons' message box once it matches `attendu`. */

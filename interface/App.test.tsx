@@ -48,6 +48,8 @@ describe('App start-up', () => {
     let terminer!: (etat: EtatDemarrage) => void;
     render(<App demarrer={() => new Promise((resolve) => (terminer = resolve))} />);
     expect(screen.getByRole('status').textContent).toBe('Chargement de VELMOR Studio CM Pro...');
+    await vi.waitFor(() => expect(terminer).toBeDefined()); // the owner's start-up follows the mode detection
+    expect(screen.getByRole('status').textContent).toBe('Chargement de VELMOR Studio CM Pro...');
     await act(async () => terminer(await demarrerAppareilMaitre()));
     expect(screen.queryByRole('status')).toBeNull();
     expect(screen.getByTestId('ecran-initialisation')).toBeTruthy();

@@ -1,39 +1,57 @@
-// The interface's top level: the loading text while the start-up runs, then the master device's session
+// The interface's top level: the loading text while the start-up runs, then either a collaborator's
+// session (the page was served by the owner's LAN server to a browser) or the master device's session
 // (owner's initialisation, unlock screen or unlocked session).
 import { useEffect, useState } from 'react';
 import { SessionMaitre } from './coquille/SessionMaitre';
 import { demarrerAppareilMaitre, type EtatDemarrage } from './accounts/session/demarrage';
 import { signalerEchec } from './bridge/texteEchec';
 import { NOM_PRODUIT } from './bridge/parametres';
+import { detecterModeSecondaire, type ModeSecondaire } from './lan/collaborateur';
+import { SessionCollaborateur } from './lan/collaborateur/SessionCollaborateur';
 
 /** The start-up work done before the first screen: open the store, read the accounts and the profile. */
 export type Demarrage = () => Promise<EtatDemarrage>;
 
+/** Whether the page is a collaborator's copy, decided before anything else. */
+export type Detection = () => Promise<ModeSecondaire>;
+
 export const TEXTE_CHARGEMENT = `Chargement de ${NOM_PRODUIT}...`;
 
-type Etat = { phase: 'chargement' } | { phase: 'pret'; demarrage: EtatDemarrage } | { phase: 'echec'; message: string };
+type Etat =
+  | { phase: 'chargement' }
+  | { phase: 'collaborateur'; mode: ModeSecondaire }
+  | { phase: 'pret'; demarrage: EtatDemarrage }
+  | { phase: 'echec'; message: string };
 
-export default function App({ demarrer = demarrerAppareilMaitre }: { demarrer?: Demarrage }) {
+const detecterParDefaut: Detection = () => detecterModeSecondaire();
+
+export default function App({ demarrer = demarrerAppareilMaitre, detecter = detecterParDefaut }: { demarrer?: Demarrage; detecter?: Detection }) {
   const [etat, setEtat] = useState<Etat>({ phase: 'chargement' });
 
   useEffect(() => {
     let actif = true;
-    demarrer().then(
-      (demarrage) => actif && setEtat({ phase: 'pret', demarrage }),
+    // A collaborator's browser never opens (nor creates) the owner's store: the owner's start-up only runs
+    // once the page is known to be the owner's.
+    const demarrage = async (): Promise<Etat> => {
+      const mode = await detecter();
+      if (mode.estSecondaire) return { phase: 'collaborateur', mode };
+      return { phase: 'pret', demarrage: await demarrer() };
+    };
+    demarrage().then(
+      (suivant) => actif && setEtat(suivant),
       (raison: unknown) => actif && setEtat({ phase: 'echec', message: signalerEchec('Démarrage', raison) }),
     );
     return () => {
       actif = false;
     };
-  }, [demarrer]);
+  }, [demarrer, detecter]);
 
-  if (etat.phase === 'chargement') {
-    return (
-      <p className="velmor-chargement" role="status">
-        {TEXTE_CHARGEMENT}
-      </p>
-    );
-  }
+  const chargement = (
+    <p className="velmor-chargement" role="status">
+      {TEXTE_CHARGEMENT}
+    </p>
+  );
+  if (etat.phase === 'chargement') return chargement;
   if (etat.phase === 'echec') {
     return (
       <p className="velmor-chargement velmor-erreur" role="alert">
@@ -41,5 +59,6 @@ export default function App({ demarrer = demarrerAppareilMaitre }: { demarrer?: 
       </p>
     );
   }
+  if (etat.phase === 'collaborateur') return <SessionCollaborateur mode={etat.mode} chargement={chargement} />;
   return <SessionMaitre demarrage={etat.demarrage} />;
 }

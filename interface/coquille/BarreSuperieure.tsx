@@ -1,5 +1,6 @@
 // The top bar: back (medium widths), module menu button (below desktop), side-bar fold (desktop), logo and
-// product name, then theme, settings and padlock.
+// product name, then theme, settings and padlock. In a collaborator's browser the padlock ends the Wi-Fi
+// session instead of locking.
 
 import { NOM_PRODUIT } from '../bridge/parametres';
 import { TitreAjuste } from '../accounts/affichage/TitreAjuste';
@@ -15,6 +16,8 @@ interface Proprietes {
   barreRepliee: boolean;
   afficherParametres: boolean;
   identifiant: string;
+  /** A collaborator's browser: the padlock signs out of the team. */
+  collaborateur?: boolean;
   surRetour(): void;
   surMenuModules(): void;
   surReplier(): void;
@@ -95,8 +98,8 @@ export function BarreSuperieure(p: Proprietes) {
         <button
           type="button"
           className="velmor-bouton-icone"
-          aria-label="Verrouiller la session"
-          title={`Verrouiller (${p.identifiant})`}
+          aria-label={p.collaborateur ? 'Déconnecter la session Wi-Fi' : 'Verrouiller la session'}
+          title={p.collaborateur ? `Déconnexion (${p.identifiant})` : `Verrouiller (${p.identifiant})`}
           data-testid="bouton-verrouiller"
           onClick={p.surVerrouiller}
         >

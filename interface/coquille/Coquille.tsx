@@ -1,19 +1,24 @@
-// The frame of an unlocked session on the owner's machine: banners, top bar, menus, side bar, the current
-// screen's body under its contextual bar, bottom bar, and the unsaved-input dialog. It starts on the home
-// dashboard with an empty history (it is mounted afresh at each unlock).
+// The frame of a session: banners, top bar, menus, side bar, the current screen's body under its
+// contextual bar, bottom bar, and the unsaved-input dialog. It starts on the home dashboard with an empty
+// history (it is mounted afresh at each unlock or sign-in). The owner's unlocked session reads and writes
+// the local store; a collaborator's browser hands its own side instead (records held by the LAN client,
+// its banner, its sign-out), and then the frame never touches the local store outside training mode.
 
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { catalogueModules, genererExemples } from '../core';
 import { EspaceModule, type ContexteEspace } from '../core/espace';
-import type { ContexteEcran } from '../ui/ecrans';
+import type { SourceFiches } from '../core/source/source';
+import type { CleEcran, ContexteEcran } from '../ui/ecrans';
 import { creerPileRetour, FournisseurPileRetour } from '../ui/retour';
 import type { Affichage } from '../accounts/affichage/useAffichage';
-import { lireComptes } from '../accounts/identification/compte';
+import { lireComptes, type Compte } from '../accounts/identification/compte';
 import { permissionsDuRole, roleEffectif } from '../accounts/identification/roles';
 import type { SessionMaitre } from '../accounts/session/useSessionMaitre';
 import { RAISON_MANUELLE } from '../accounts/session/messages';
 import { paysParCode } from '../accounts/structure/pays';
+import type { Structure } from '../accounts/structure/structure';
 import { surFichesRecues } from '../lan';
+import type { ChoixConflit, ConflitSync, ResultatSync } from '../sync';
 import { ConflitsSync } from '../sync/ui';
 import { BarreContextuelle } from './BarreContextuelle';
 import { BarreInferieure } from './BarreInferieure';
@@ -21,7 +26,8 @@ import { BarreLaterale } from './BarreLaterale';
 import { BarreSuperieure } from './BarreSuperieure';
 import { CorpsEcran } from './CorpsEcran';
 import { DialogueNavigation } from './DialogueNavigation';
-import { tableEcrans, type CleEcran } from './ecrans';
+import type { CompteursModules } from './compteurs';
+import { tableEcrans } from './ecrans';
 import { entreesPermises, type EntreeEcran } from './entrees';
 import { idCourtAppareil } from '../core/stockage/idAppareil';
 import { LienEvitement } from './LienEvitement';
@@ -36,33 +42,84 @@ import '../styles/coquille.css';
 import '../styles/coquille-menus.css';
 import '../styles/accueil.css';
 
-interface Proprietes {
-  session: SessionMaitre;
-  affichage: Affichage;
+/** The account the frame shows: the owner's account record, or the collaborator's account from the server. */
+export type CompteCadre = Pick<Compte, 'id' | 'identifiant' | 'nom_complet' | 'role'>;
+
+/** What a collaborator's browser gives the frame in place of the owner's session. */
+export interface CoteCollaborateur {
+  compte: CompteCadre;
+  /** The owner's organisation profile as received. */
+  structure: Structure;
+  /** Counted from the tables held by the client (training records left out). */
+  compteurs: CompteursModules;
+  enLigne: boolean;
+  /** The workspace's records outside training mode: the tables held by the client, changes sent to the server. */
+  source: SourceFiches;
+  /** The status banner shown under the top bar. */
+  banniere: ReactNode;
+  /** The sign-out asked for by the user (padlock, menu entry). */
+  deconnecter(): void;
+  /** Settles a LAN conflict through the server; the conflict leaves the queue once settled. */
+  resoudreConflit(conflit: ConflitSync, choix: ChoixConflit): Promise<ResultatSync>;
 }
+
+type Proprietes = { affichage: Affichage } & ({ session: SessionMaitre; collaborateur?: undefined } | { collaborateur: CoteCollaborateur; session?: undefined });
 
 export function Coquille(proprietes: Proprietes) {
   // One back stack for the session: the frame's menus and dialogs and every screen below register on it.
   const [pile] = useState(creerPileRetour);
+  const { affichage, collaborateur } = proprietes;
   return (
     <FournisseurPileRetour value={pile}>
-      <Cadre {...proprietes} />
+      {collaborateur ? (
+        <Cadre affichage={affichage} cote={coteDuCollaborateur(collaborateur)} />
+      ) : (
+        <CadreMaitre affichage={affichage} session={proprietes.session!} />
+      )}
     </FournisseurPileRetour>
   );
 }
 
-function Cadre({ session, affichage }: Proprietes) {
+/** What differs between the owner's session and a collaborator's; the frame itself is the same. */
+interface CoteSession {
+  compte: CompteCadre;
+  structure: Structure;
+  /** Null while they are being read. */
+  compteurs: CompteursModules | null;
+  rafraichirCompteurs(): void;
+  /** `idCourtAppareil`, null while it is being read (owner's machine only). */
+  idAppareil: string | null;
+  /** The padlock and the menu's session entry. */
+  verrouiller(): void;
+  surArrivee?(ecran: CleEcran): void;
+  /** The example loader of the home dashboard (owner's machine only). */
+  chargerExemples?(): Promise<void>;
+  collaborateur?: CoteCollaborateur;
+}
+
+const aucunRecompte = () => undefined;
+
+function coteDuCollaborateur(collaborateur: CoteCollaborateur): CoteSession {
+  return {
+    compte: collaborateur.compte,
+    structure: collaborateur.structure,
+    // The counters follow the client's tables: every change there gives new counters.
+    compteurs: collaborateur.compteurs,
+    rafraichirCompteurs: aucunRecompte,
+    idAppareil: null,
+    verrouiller: collaborateur.deconnecter,
+    collaborateur,
+  };
+}
+
+/** The owner's side: counters and the device identifier read from the local store. */
+function CadreMaitre({ session, affichage }: { session: SessionMaitre; affichage: Affichage }) {
   const compte = session.compteCourant!;
-  const { structure, definirComptes } = session;
-  const collaborateur = false;
-  const permissions = useMemo(() => permissionsDuRole(compte.role), [compte.role]);
+  const { definirComptes } = session;
   const [compteurs, rafraichirCompteurs] = useCompteurs();
   // Collaborators' changes taken in by the team sharing cycle move the counters too.
   useEffect(() => surFichesRecues(rafraichirCompteurs), [rafraichirCompteurs]);
   const [idAppareil, setIdAppareil] = useState<string | null>(null);
-  const [modeFormation, setModeFormation] = useState(false);
-  const [barreRepliee, setBarreRepliee] = useState(false);
-  const principal = useRef<HTMLElement>(null);
 
   useEffect(() => {
     let actif = true;
@@ -75,13 +132,39 @@ function Cadre({ session, affichage }: Proprietes) {
     };
   }, []);
 
-  const surArrivee = useCallback(
-    (ecran: CleEcran) => {
-      if (ecran === 'accueil') rafraichirCompteurs();
+  const cote: CoteSession = {
+    compte,
+    structure: session.structure,
+    compteurs,
+    rafraichirCompteurs,
+    idAppareil,
+    verrouiller: () => session.verrouiller(RAISON_MANUELLE),
+    surArrivee: (ecran) => {
       if (ecran === 'equipe') lireComptes().then(definirComptes, () => undefined);
     },
-    [rafraichirCompteurs, definirComptes],
-  );
+    chargerExemples: async () => {
+      try {
+        await genererExemples(compte.identifiant);
+      } finally {
+        rafraichirCompteurs();
+      }
+    },
+  };
+  return <Cadre affichage={affichage} cote={cote} />;
+}
+
+function Cadre({ cote, affichage }: { cote: CoteSession; affichage: Affichage }) {
+  const { compte, structure, compteurs, rafraichirCompteurs } = cote;
+  const collaborateur = cote.collaborateur !== undefined;
+  const permissions = useMemo(() => permissionsDuRole(compte.role), [compte.role]);
+  const [modeFormation, setModeFormation] = useState(false);
+  const [barreRepliee, setBarreRepliee] = useState(false);
+  const principal = useRef<HTMLElement>(null);
+
+  const surArrivee = (ecran: CleEcran) => {
+    if (ecran === 'accueil') rafraichirCompteurs();
+    cote.surArrivee?.(ecran);
+  };
 
   const navigation = useNavigation({ permissions, collaborateur, moduleInitial: catalogueModules[0].id, surArrivee });
   const { emplacement, naviguerVers, ouvrirModule, fermerMenus, basculerMenu, garderSaisie } = navigation;
@@ -91,7 +174,7 @@ function Cadre({ session, affichage }: Proprietes) {
 
   const verrouiller = () => {
     fermerMenus();
-    session.verrouiller(RAISON_MANUELLE);
+    cote.verrouiller();
   };
   const basculerTheme = () => {
     fermerMenus();
@@ -109,6 +192,7 @@ function Cadre({ session, affichage }: Proprietes) {
     emplacement,
     outils,
     theme: affichage.theme,
+    collaborateur,
     surEcran: vers,
     surModule: ouvrirModule,
     surTheme: basculerTheme,
@@ -124,6 +208,9 @@ function Cadre({ session, affichage }: Proprietes) {
     structure,
     modeFormation,
   };
+  // Training mode stays on this device's own store in every setting; otherwise a collaborator works on
+  // the records held by the LAN client.
+  const source = modeFormation ? undefined : cote.collaborateur?.source;
 
   const contexteEcran: ContexteEcran = {
     utilisateur: { identifiant: compte.identifiant, nomComplet: compte.nom_complet, role: roleEffectif(compte.role) },
@@ -144,15 +231,10 @@ function Cadre({ session, affichage }: Proprietes) {
             compte={compte}
             structure={structure}
             compteurs={compteurs}
-            idAppareil={idAppareil}
-            peutChargerExemples={permissions.peutEcrire && !collaborateur}
-            surChargerExemples={async () => {
-              try {
-                await genererExemples(compte.identifiant);
-              } finally {
-                rafraichirCompteurs();
-              }
-            }}
+            idAppareil={cote.idAppareil}
+            connexionWifi={cote.collaborateur && { enLigne: cote.collaborateur.enLigne }}
+            peutChargerExemples={permissions.peutEcrire && cote.chargerExemples !== undefined}
+            surChargerExemples={async () => cote.chargerExemples?.()}
             surGuide={() => naviguerVers('aide')}
             surModule={ouvrirModule}
           />
@@ -162,6 +244,7 @@ function Cadre({ session, affichage }: Proprietes) {
           <EspaceModule
             moduleId={navigation.moduleSelectionne}
             contexte={contexte}
+            source={source}
             onDirtyChange={navigation.signalerModification}
             onVueChange={navigation.signalerVue}
             onDonneesModifiees={rafraichirCompteurs}
@@ -196,6 +279,7 @@ function Cadre({ session, affichage }: Proprietes) {
         barreRepliee={barreRepliee}
         afficherParametres={permissions.peutGererParametres && !collaborateur}
         identifiant={compte.identifiant}
+        collaborateur={collaborateur}
         surRetour={() => demanderRetour()}
         surMenuModules={() => basculerMenu('modules')}
         surReplier={() => setBarreRepliee((repliee) => !repliee)}
@@ -203,6 +287,7 @@ function Cadre({ session, affichage }: Proprietes) {
         surParametres={() => naviguerVers('parametres')}
         surVerrouiller={verrouiller}
       />
+      {cote.collaborateur?.banniere}
       {navigation.menu === 'modules' && (
         <MenuTiroir id="drawer-modules" libelle="Menu des modules" className="velmor-tiroir-modules" sections={sectionsModules} surFermeture={fermerMenus} />
       )}
@@ -237,7 +322,7 @@ function Cadre({ session, affichage }: Proprietes) {
       {navigation.protectionOuverte && (
         <DialogueNavigation surContinuer={navigation.continuerSaisie} surQuitter={navigation.quitterSansEnregistrer} />
       )}
-      <ConflitsSync utilisateur={compte.identifiant} surDonneesModifiees={rafraichirCompteurs} />
+      <ConflitsSync utilisateur={compte.identifiant} surDonneesModifiees={rafraichirCompteurs} resoudre={cote.collaborateur?.resoudreConflit} />
     </div>
   );
 }

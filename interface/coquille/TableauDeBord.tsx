@@ -1,5 +1,6 @@
 // The home dashboard: who is signed in for which organisation, the example loader on an empty store, the
-// indicator cards and one quick-access button per module with its record counter.
+// indicator cards and one quick-access button per module with its record counter. In a collaborator's
+// browser the device card tells the connection state instead of this installation's identifier.
 
 import { useEffect, useState } from 'react';
 import { signalerEchec } from '../bridge/texteEchec';
@@ -13,11 +14,14 @@ import type { Structure } from '../accounts/structure/structure';
 import { totalCompteurs, type CompteursModules } from './compteurs';
 
 interface Proprietes {
-  compte: Compte;
+  compte: Pick<Compte, 'nom_complet' | 'role'>;
   structure: Structure;
   /** Null while they are being read. */
   compteurs: CompteursModules | null;
+  /** `idCourtAppareil` on the owner's machine, null while it is being read. */
   idAppareil: string | null;
+  /** Present in a collaborator's browser: the card shows the connection state, not the identifier. */
+  connexionWifi?: { enLigne: boolean };
   /** The current role may write and this is the owner's machine. */
   peutChargerExemples: boolean;
   surChargerExemples(): Promise<void>;
@@ -99,12 +103,21 @@ export function TableauDeBord(p: Proprietes) {
           <span className="velmor-kpi-libelle">Modules intégrés</span>
           <strong className="velmor-kpi-valeur">{catalogueModules.length}</strong>
         </div>
-        <div className="velmor-carte velmor-kpi">
-          <span className="velmor-kpi-libelle">ID court appareil</span>
-          <strong className="velmor-kpi-valeur velmor-kpi-id" data-testid="id-court-appareil">
-            {p.idAppareil ?? '…'}
-          </strong>
-        </div>
+        {p.connexionWifi ? (
+          <div className="velmor-carte velmor-kpi">
+            <span className="velmor-kpi-libelle">Mode collaborateur</span>
+            <strong className="velmor-kpi-valeur" data-testid="etat-wifi-accueil">
+              {p.connexionWifi.enLigne ? 'Wi-Fi synchronisé' : 'Hors ligne'}
+            </strong>
+          </div>
+        ) : (
+          <div className="velmor-carte velmor-kpi">
+            <span className="velmor-kpi-libelle">ID court appareil</span>
+            <strong className="velmor-kpi-valeur velmor-kpi-id" data-testid="id-court-appareil">
+              {p.idAppareil ?? '…'}
+            </strong>
+          </div>
+        )}
       </div>
 
       <h2 className="velmor-accueil-sous-titre">Accès rapide aux cinq modules</h2>

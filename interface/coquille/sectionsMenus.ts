@@ -1,5 +1,6 @@
 // The sections of the two drawer menus: the module menu (full module names, every tool) and the phone's
 // "plus" menu (the modules the bottom bar has no room for, short names). The current place is highlighted.
+// In a collaborator's browser the session entry signs out of the team instead of locking.
 
 import { catalogueModules } from '../core';
 import type { Theme } from '../accounts/affichage/theme';
@@ -12,6 +13,7 @@ interface Situation {
   /** The tool screens the role may open, in menu order. */
   outils: readonly EntreeEcran[];
   theme: Theme;
+  collaborateur: boolean;
   surEcran(entree: EntreeEcran): void;
   surModule(moduleId: string): void;
   surTheme(): void;
@@ -19,7 +21,7 @@ interface Situation {
 }
 
 export function sectionsMenus(situation: Situation): { modules: SectionTiroir[]; plus: SectionTiroir[] } {
-  const { emplacement, outils, theme } = situation;
+  const { emplacement, outils, theme, collaborateur } = situation;
   const entreeEcran = (entree: EntreeEcran, libelle: string, prefixe: string): EntreeTiroir => ({
     cle: entree.ecran,
     libelle,
@@ -57,12 +59,12 @@ export function sectionsMenus(situation: Situation): { modules: SectionTiroir[];
       { titre: 'Navigation', entrees: [entreeEcran(ENTREE_ACCUEIL, ENTREE_ACCUEIL.menu, 'menu')] },
       { titre: 'Modules métier', entrees: catalogueModules.map((m) => entreeModule(m.id, m.nom, m.icone, 'menu')) },
       { titre: 'Administration & Outils', entrees: outils.map((entree) => entreeEcran(entree, entree.menu, 'menu')) },
-      { titre: 'Session & Affichage', entrees: [entreeTheme('menu'), verrouiller('Verrouiller la session', 'menu')] },
+      { titre: 'Session & Affichage', entrees: [entreeTheme('menu'), verrouiller(collaborateur ? 'Déconnexion Wi-Fi' : 'Verrouiller la session', 'menu')] },
     ],
     plus: [
       { titre: 'Autres modules', entrees: catalogueModules.slice(3).map((m) => entreeModule(m.id, m.nomCourt, m.icone, 'plus')) },
       { titre: 'Administration & Outils', entrees: [ENTREE_ACCUEIL, ...outils].map((entree) => entreeEcran(entree, entree.plus, 'plus')) },
-      { titre: 'Affichage & Session', entrees: [entreeTheme('plus'), verrouiller('Verrouiller', 'plus')] },
+      { titre: 'Affichage & Session', entrees: [entreeTheme('plus'), verrouiller(collaborateur ? 'Déconnexion Wi-Fi' : 'Verrouiller', 'plus')] },
     ],
   };
 }

@@ -66,6 +66,10 @@ struct EtatServeurWifi {
     int port = 47820;
     // Grows at every merged snapshot and every accepted change; never goes down.
     std::uint64_t revision = 1;
+    // Random, drawn by the first snapshot answer of this state's life. With `revision` it labels the shared
+    // data a collaborator holds: a revision read back from the state file after a restart may come again
+    // with other data, the label then differs all the same.
+    std::string instanceDonnees;
     // The server changed `comptes` / `invitations` since the last pull: snapshots leave them alone.
     bool comptes_modifies = false;
     bool invitations_modifiees = false;

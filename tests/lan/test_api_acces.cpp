@@ -253,8 +253,11 @@ TEST_F(Api, SnapshotAvecUneSessionValide) {
     maintenant_ = kT0 + 1000;
     const auto r = appeler("GET", "/api/wifi/snapshot", "", "j-oscar");
     ASSERT_EQ(r.code, 200);
+    const std::string etiquette = r.corps.value("etiquette_donnees", "");
+    EXPECT_TRUE(etiquette.ends_with(".1")) << etiquette;
     EXPECT_EQ(r.corps, Json({{"ok", true},
                              {"revision", 1},
+                             {"etiquette_donnees", etiquette},
                              {"structure", {{"nomOrganisme", "Agence"}}},
                              {"compte", comptePublic(compteDe("oscar"))},
                              {"tables", etat().tables},
@@ -267,6 +270,26 @@ TEST_F(Api, SnapshotAvecUneSessionValide) {
     }
     attendreRefus(appeler("GET", "/api/wifi/snapshot"), 401, "Jeton de session manquant.");
     attendreRefus(appeler("GET", "/api/wifi/snapshot", "", "faux"), 401, "Session inconnue ou expirée.");
+}
+
+TEST_F(Api, SnapshotSansLesDonneesQueLeNavigateurTientDeja) {
+    test::ouvrirSession(etat(), "oscar", "j-oscar");
+    etat().tables = {{"contrats_social_media", Json::array({{{"id", "r1"}}})}};
+    const std::string etiquette = appeler("GET", "/api/wifi/snapshot", "", "j-oscar").corps["etiquette_donnees"];
+    // The label held: the account and the revision, nothing of the data.
+    const auto memes = appeler("GET", "/api/wifi/snapshot?connues=" + etiquette, "", "j-oscar");
+    ASSERT_EQ(memes.code, 200);
+    EXPECT_EQ(memes.corps, Json({{"ok", true}, {"revision", 1}, {"etiquette_donnees", etiquette},
+                                 {"compte", comptePublic(compteDe("oscar"))}}));
+    // Another label (an older revision, another server's life, anything) gets the whole data.
+    for (const std::string connues : {std::string("x.1"), etiquette + "0", std::string()}) {
+        EXPECT_TRUE(appeler("GET", "/api/wifi/snapshot?connues=" + connues, "", "j-oscar").corps.contains("tables")) << connues;
+    }
+    etat().revision += 1;
+    EXPECT_TRUE(appeler("GET", "/api/wifi/snapshot?connues=" + etiquette, "", "j-oscar").corps.contains("tables"));
+    // A revoked session learns nothing, label or not.
+    etat().sessions[0]["revoquee"] = true;
+    EXPECT_EQ(appeler("GET", "/api/wifi/snapshot?connues=" + etiquette, "", "j-oscar").code, 401);
 }
 
 TEST_F(Api, Deconnexion) {

@@ -1,9 +1,10 @@
-// The conflict queue's place in the owner's frame: the dialog over whatever screen is shown, on the back
-// stack while conflicts wait (a back request forgets them, as "Reporter" does), each resolution
-// announced and, once stored, followed by a recount of the home counters.
+// The conflict queue's place in the frame: the dialog over whatever screen is shown, on the back stack
+// while conflicts wait (a back request forgets them, as "Reporter" does), each resolution announced and,
+// once stored, followed by a recount of the home counters. The owner's machine settles a conflict in its
+// own store; a collaborator's browser hands its resolver, which settles it through the LAN server.
 
 import { useRetour } from '../../ui/retour';
-import { fileConflits, resoudreConflit, type ChoixConflit, type ConflitSync } from '../index';
+import { fileConflits, resoudreConflit, type ChoixConflit, type ConflitSync, type ResultatSync } from '../index';
 import { annoncerSync } from './annonceSync';
 import { ModaleConflitsSync } from './ModaleConflitsSync';
 import { useFileConflits } from './useFileConflits';
@@ -13,9 +14,14 @@ interface Proprietes {
   utilisateur: string;
   /** Business records changed: the frame recounts its counters. */
   surDonneesModifiees(): void;
+  /**
+   * Settles the first conflict and takes it off the queue once done; absent: the owner's resolution in
+   * the local store.
+   */
+  resoudre?(conflit: ConflitSync, choix: ChoixConflit): Promise<ResultatSync>;
 }
 
-export function ConflitsSync({ utilisateur, surDonneesModifiees }: Proprietes) {
+export function ConflitsSync({ utilisateur, surDonneesModifiees, resoudre: resolveur }: Proprietes) {
   const conflits = useFileConflits();
   const vider = () => fileConflits.vider();
   useRetour(conflits.length > 0, vider, 'conflits');
@@ -23,7 +29,7 @@ export function ConflitsSync({ utilisateur, surDonneesModifiees }: Proprietes) {
   // The resolution takes the conflict off the queue once stored; a failure leaves it first, to be
   // settled again.
   const resoudre = async (conflit: ConflitSync, choix: ChoixConflit) => {
-    const resultat = await resoudreConflit(conflit, choix, utilisateur);
+    const resultat = resolveur ? await resolveur(conflit, choix) : await resoudreConflit(conflit, choix, utilisateur);
     annoncerSync(resultat.message, !resultat.ok);
     if (resultat.ok) surDonneesModifiees();
   };

@@ -4,24 +4,6 @@
 
 namespace velmor::lan {
 
-namespace {
-
-// The value of the first query part named exactly `nom` (split at "&", then at the first "="), not yet
-// decoded; empty when there is none.
-std::string_view valeurParametre(std::string_view parametres, std::string_view nom) {
-    while (true) {
-        const std::size_t et = parametres.find('&');
-        const std::string_view partie = parametres.substr(0, et);
-        const std::size_t egal = partie.find('=');
-        if (partie.substr(0, egal) == nom)
-            return egal == std::string_view::npos ? std::string_view() : partie.substr(egal + 1);
-        if (et == std::string_view::npos) return {};
-        parametres.remove_prefix(et + 1);
-    }
-}
-
-}  // namespace
-
 ReponseHttp apiInfo(const EtatServeurWifi& etat) {
     const Json* nom = champ(etat.structure, "nomOrganisme");
     return repondreJson(200,

@@ -32,8 +32,12 @@ ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t 
 ReponseHttp apiConnexion(EtatServeurWifi& etat, const Json& corps, const ContexteApi& contexte,
                          std::int64_t maintenant, std::string_view adresse);
 
-// GET /api/wifi/snapshot: the shared data, for a valid session.
-ReponseHttp apiSnapshot(EtatServeurWifi& etat, std::string_view jeton, std::int64_t maintenant);
+// GET /api/wifi/snapshot: the shared data, for a valid session, labelled `etiquette_donnees`. When the
+// query's `connues` names the label of the data as they stand, the answer leaves out `structure`, `tables`
+// and `tombstones`: the browser keeps what it holds (it reads the data again every few seconds, and they
+// can weigh megabytes).
+ReponseHttp apiSnapshot(EtatServeurWifi& etat, std::string_view jeton, std::string_view parametres,
+                        std::int64_t maintenant);
 
 // POST /api/wifi/mutate: one change to a record, under the role rules and version checks.
 ReponseHttp apiMutation(EtatServeurWifi& etat, std::string_view jeton, const Json& corps, const ContexteApi& contexte,

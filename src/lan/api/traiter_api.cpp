@@ -32,7 +32,7 @@ ReponseHttp repondreSousVerrou(EtatServeurWifi& etat, Route route, const Requete
         case Route::Connexion:
             return apiConnexion(etat, corps, contexte, maintenant, requete.adressePair);
         case Route::Snapshot:
-            return apiSnapshot(etat, requete.jetonPorteur, maintenant);
+            return apiSnapshot(etat, requete.jetonPorteur, requete.parametres, maintenant);
         case Route::Mutation:
             return apiMutation(etat, requete.jetonPorteur, corps, contexte, maintenant);
         case Route::Deconnexion:

@@ -208,4 +208,16 @@ bool egalTempsConstant(std::string_view a, std::string_view b) {
     return resultat == 0;
 }
 
+std::string_view valeurParametre(std::string_view parametres, std::string_view nom) {
+    while (true) {
+        const std::size_t et = parametres.find('&');
+        const std::string_view partie = parametres.substr(0, et);
+        const std::size_t egal = partie.find('=');
+        if (partie.substr(0, egal) == nom)
+            return egal == std::string_view::npos ? std::string_view() : partie.substr(egal + 1);
+        if (et == std::string_view::npos) return {};
+        parametres.remove_prefix(et + 1);
+    }
+}
+
 }  // namespace velmor::lan

@@ -1,6 +1,6 @@
 #pragma once
-// Text rules shared by the transport and the API: trimming, lower-casing, percent-decoding, cutting
-// to a number of characters, constant-time comparison.
+// Text rules shared by the transport and the API: trimming, lower-casing, percent-decoding, query
+// parts, cutting to a number of characters, constant-time comparison.
 
 #include <cstddef>
 #include <string>
@@ -30,6 +30,10 @@ std::string utf8Repare(std::string_view octets);
 
 // The first `nombre` characters (code points) of UTF-8 text.
 std::string premiersCaracteres(std::string_view s, std::size_t nombre);
+
+// The value of the first query part named exactly `nom` (split at "&", then at the first "="), not yet
+// decoded; empty when there is none.
+std::string_view valeurParametre(std::string_view parametres, std::string_view nom);
 
 // Equality that takes the same time whatever the position of the first difference (the length is not
 // a secret and may end the comparison early).
