@@ -40,6 +40,7 @@ paquets=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev zlib1g-dev nlohmann-json3-dev libgtest-dev libssl-dev
   webkit2gtk-driver xvfb xauth x11-utils
   poppler-utils
+  python3-cryptography
   zbar-tools librsvg2-bin qrencode
   chromium
 )

@@ -84,6 +84,8 @@ export function Coquille(proprietes: Proprietes) {
 interface CoteSession {
   compte: CompteCadre;
   structure: Structure;
+  /** The owner's session replaces its profile in memory; a collaborator's browser never edits it. */
+  definirStructure(structure: Structure): void;
   /** Null while they are being read. */
   compteurs: CompteursModules | null;
   rafraichirCompteurs(): void;
@@ -98,11 +100,13 @@ interface CoteSession {
 }
 
 const aucunRecompte = () => undefined;
+const aucuneModification = () => undefined;
 
 function coteDuCollaborateur(collaborateur: CoteCollaborateur): CoteSession {
   return {
     compte: collaborateur.compte,
     structure: collaborateur.structure,
+    definirStructure: aucuneModification,
     // The counters follow the client's tables: every change there gives new counters.
     compteurs: collaborateur.compteurs,
     rafraichirCompteurs: aucunRecompte,
@@ -135,6 +139,7 @@ function CadreMaitre({ session, affichage }: { session: SessionMaitre; affichage
   const cote: CoteSession = {
     compte,
     structure: session.structure,
+    definirStructure: session.definirStructure,
     compteurs,
     rafraichirCompteurs,
     idAppareil,
@@ -221,6 +226,9 @@ function Cadre({ cote, affichage }: { cote: CoteSession; affichage: Affichage })
     ouvrirModule,
     demarrerPratique: pratiquer,
     donneesModifiees: rafraichirCompteurs,
+    structure,
+    definirStructure: cote.definirStructure,
+    affichage,
   };
 
   const corps = () => {

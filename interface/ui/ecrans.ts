@@ -4,6 +4,8 @@
 // whether a collaborator's browser offers it, and loading its code the first time it is opened.
 
 import type { ComponentType } from 'react';
+import type { Affichage } from '../accounts/affichage/useAffichage';
+import type { Structure } from '../accounts/structure/structure';
 import type { Permissions, Role } from '../definitions/partagees';
 
 /** The places of the frame: home, the module screen, and the six secondary screens. */
@@ -24,6 +26,12 @@ export interface ContexteEcran {
   demarrerPratique(moduleId: string): void;
   /** Business records changed: the shell recomputes its counters (and publishes them when sharing). */
   donneesModifiees(): void;
+  /** The organisation profile in memory (home title, documents, backups read it). */
+  structure: Structure;
+  /** Replaces the profile in memory; storing it is the caller's business. No-op in a collaborator's browser. */
+  definirStructure(structure: Structure): void;
+  /** The window's layout and the account's form display preferences, as the shell applies them. */
+  affichage: Pick<Affichage, 'compact' | 'affichageFormulaire' | 'definirAffichageFormulaire'>;
 }
 
 /** How a screen shows in the menus and side bar. */

@@ -9,6 +9,7 @@ export const ecranParametres: DeclarationEcran = {
   libelles: { menu: 'Paramètres', plus: 'Paramètres' },
   permission: 'peutGererParametres',
   collaborateur: false,
+  charger: () => import('./EcranParametres').then((module) => module.EcranParametres),
   pointsEntree: ['menu_modules', 'menu_plus', 'barre_superieure'],
   destinationsSortie: ['precedent', 'accueil'],
   comportementRetour: "Dépile l'historique réel sans perte de contexte",
