@@ -176,7 +176,7 @@ describe('navigation', () => {
     await utilisateur.click(screen.getByTestId('acces-module2'));
     await utilisateur.click(screen.getByTestId('nav-aide'));
     expect(ecranCourant()).toBe('cadre-aide');
-    expect(screen.getByTestId('ecran-provisoire').textContent).toContain('Cet écran sera disponible dans une prochaine version.');
+    expect(await screen.findByTestId('ecran-aide')).toBeTruthy();
   });
 
   it('locks from the menu and switches the theme from it, closing the menu', async () => {

@@ -32,3 +32,15 @@ export const HOTE_WHATSAPP: string = definitions.whatsapp.hote;
 
 /** International number of the support line, digits only: the recipient when the caller gives none. */
 export const NUMERO_SUPPORT: string = definitions.whatsapp.numero_support;
+
+/**
+ * Who issues the training titles and speaks on the about screen: the maker, not the user's organisation.
+ * Build-time texts; the maker word is `PRODUIT.editeur` and the support line `NUMERO_SUPPORT`.
+ */
+export const EDITEUR: Readonly<{ slogan: string; ville: string; fonctionSignataire: string; nomSignataire: string; portail: string }> = Object.freeze({
+  slogan: definitions.editeur.slogan,
+  ville: definitions.editeur.ville,
+  fonctionSignataire: definitions.editeur.fonction_signataire,
+  nomSignataire: definitions.editeur.nom_signataire,
+  portail: definitions.editeur.portail,
+});

@@ -9,6 +9,7 @@ export const ecranFormation: DeclarationEcran = {
   icone: 'formation',
   libelles: { menu: 'Formation', plus: 'Formation', laterale: 'Formation' },
   collaborateur: true,
+  charger: () => import('./EcranFormation').then((module) => module.EcranFormation),
   pointsEntree: ['menu_modules', 'menu_plus', 'module'],
   destinationsSortie: ['precedent', 'accueil', 'apercu_pdf'],
   comportementRetour: "Dépile l'historique réel",

@@ -12,6 +12,8 @@ export interface NoeudGrille {
   table: { body: readonly unknown[]; widths: readonly unknown[] };
   /** Cell padding in points, horizontal and vertical (paddingPdf in tableauPdf.ts). */
   paddingCellules: { h: number; v: number };
+  /** Uniform grid only: the width and colour of every line. */
+  traitGrille?: { largeur: number; couleur: string };
 }
 
 /**
@@ -29,5 +31,27 @@ export const grilleTableau = {
   paddingBottom: (_i: number, noeud: NoeudGrille) => noeud.paddingCellules.v,
 };
 
+/** Name of a grid whose lines are all alike, as the node's `traitGrille` gives them (the training titles). */
+export const GRILLE_UNIFORME_PDF = 'velmorGrilleUniforme';
+
+const TRAIT_UNIFORME_PAR_DEFAUT = { largeur: 0.75, couleur: P.grille };
+
+/** A table layout as the engine calls it, for the tables of these documents. */
+export type DispositionGrille = Record<keyof typeof grilleTableau, (i: number, noeud: NoeudGrille) => number | string>;
+
+export const grilleUniforme: DispositionGrille = {
+  hLineWidth: (_i, noeud) => (noeud.traitGrille ?? TRAIT_UNIFORME_PAR_DEFAUT).largeur,
+  hLineColor: (_i, noeud) => (noeud.traitGrille ?? TRAIT_UNIFORME_PAR_DEFAUT).couleur,
+  vLineWidth: (_i, noeud) => (noeud.traitGrille ?? TRAIT_UNIFORME_PAR_DEFAUT).largeur,
+  vLineColor: (_i, noeud) => (noeud.traitGrille ?? TRAIT_UNIFORME_PAR_DEFAUT).couleur,
+  paddingLeft: grilleTableau.paddingLeft,
+  paddingRight: grilleTableau.paddingRight,
+  paddingTop: grilleTableau.paddingTop,
+  paddingBottom: grilleTableau.paddingBottom,
+};
+
 /** Every named layout the documents use, registered with the engine when it loads. */
-export const DISPOSITIONS_TABLEAU_PDF: Readonly<Record<string, typeof grilleTableau>> = { [GRILLE_TABLEAU_PDF]: grilleTableau };
+export const DISPOSITIONS_TABLEAU_PDF: Readonly<Record<string, DispositionGrille>> = {
+  [GRILLE_TABLEAU_PDF]: grilleTableau,
+  [GRILLE_UNIFORME_PDF]: grilleUniforme,
+};

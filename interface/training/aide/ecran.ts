@@ -8,6 +8,7 @@ export const ecranAide: DeclarationEcran = {
   icone: 'aide',
   libelles: { menu: 'Aide interactive', plus: 'Aide', laterale: 'Aide' },
   collaborateur: true,
+  charger: () => import('./EcranAide').then((module) => module.EcranAide),
   pointsEntree: ['menu_modules', 'menu_plus', 'accueil'],
   destinationsSortie: ['precedent', 'accueil'],
   comportementRetour: "Dépile l'historique réel",

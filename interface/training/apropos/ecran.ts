@@ -8,6 +8,7 @@ export const ecranApropos: DeclarationEcran = {
   icone: 'info',
   libelles: { menu: 'À propos', plus: 'À propos', laterale: 'À propos' },
   collaborateur: true,
+  charger: () => import('./EcranAPropos').then((module) => module.EcranAPropos),
   pointsEntree: ['menu_modules', 'menu_plus'],
   destinationsSortie: ['precedent', 'accueil'],
   comportementRetour: "Dépile l'historique réel",

@@ -1,0 +1,22 @@
+// The product's and the maker's identity as the help and about screens show it. The maker's identity and
+// artwork are the titles' own (the same tagline, support line, signatory and images as on a certificate);
+// this file only adds what the two screens need besides.
+
+import { formaterNumeroInternational } from '../../core/valeurs/libelles';
+import { PRODUIT } from '../../definitions/partagees';
+import { IDENTITE_EDITEUR } from '../../documents/titres/identiteEditeur';
+
+export { IMAGES_EDITEUR } from '../../documents/titres/imagesEditeur';
+export const EDITEUR = IDENTITE_EDITEUR;
+
+export const NOM_PRODUIT = PRODUIT.nom;
+export const VERSION_PUBLIQUE = PRODUIT.version;
+
+/** The application icon, served with the interface. */
+export const ICONE_APPLICATION = '/medias/logos/favicon.svg';
+
+export const PHRASE_PRODUIT =
+  'Pilotez hors ligne votre activité de community manager indépendant (Facebook, Instagram, TikTok et groupes WhatsApp pour marques et personnalités) : contrats, calendrier posts, sponsoring, réseau et caisse.';
+
+/** The support line grouped for reading: "+225 07 00 00 00 00". */
+export const SUPPORT_AFFICHE = formaterNumeroInternational(IDENTITE_EDITEUR.whatsapp);
