@@ -7,6 +7,7 @@ import { resolve } from 'node:path';
 import { chromium, type Browser, type Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { servirDist, type ServeurStatique } from './comptes-serveur';
+import { ARGUMENTS_CHROMIUM } from './pages/servirPage.mjs';
 
 const DIST = resolve(import.meta.dirname, '..', 'dist', 'index.html');
 const HOTE_LAN = 'velmor.test';
@@ -20,13 +21,7 @@ beforeAll(async () => {
   navigateur = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
+      ...ARGUMENTS_CHROMIUM,
       // A host name that is not "localhost" makes the page an insecure context, as on a collaborator's device.
       `--host-resolver-rules=MAP ${HOTE_LAN} 127.0.0.1`,
     ],
