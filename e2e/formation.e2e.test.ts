@@ -7,7 +7,9 @@
 //   - module 2's evaluation with three right answers is marked 12/20 and the module is "À reprendre";
 //   - the help screen opens on "Prise en main", opens module 3 and the course;
 //   - the about screen shows the public version, and nothing in either screen links to the Internet.
-// Pictures of the help and about screens go to build/captures/formation/ (not committed).
+//   - the course (with the certificate open), the help and the about screen stay inside the window at the
+//     desktop, tablet and phone sizes, light and dark.
+// Pictures of these screens go to build/captures/formation/ (not committed).
 // The right answers come from the quiz's own questions, built from the catalogue as the window builds them.
 
 import { execFile } from 'node:child_process';
@@ -22,6 +24,7 @@ import { questionsEvaluation } from '../interface/training/questions';
 import { attendreTexte, cliquer, deverrouiller, PIN, saisir, texte } from './actions-fenetre';
 import { bancBureau } from './banc-bureau';
 import type { SessionFenetre } from './hote-bureau-pilote';
+import { choisirTheme, debordements, redimensionner, TAILLES, THEMES } from './tailles-fenetre';
 
 const executer = promisify(execFile);
 const captures = fileURLToPath(new URL('../build/captures/formation/', import.meta.url));
@@ -165,7 +168,7 @@ describe('formation, aide et à propos dans la fenêtre de bureau', () => {
       // The course counts the practice record; the evaluation passed with every right answer.
       await cliquer(s, 'nav-formation');
       await s.attendreQue(`document.querySelector('[data-testid="ecran-formation"]')`);
-      await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain("Fiches d'entraînement créées : 1");
+      await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain("Fiches d'entraînement créées\u00a0: 1");
       await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain('À commencer');
       await repondre(s, 'module1');
       expect(await messageFormation(s, /Évaluation réussie/)).toContain(
@@ -247,4 +250,41 @@ describe('formation, aide et à propos dans la fenêtre de bureau', () => {
       expect(await liensExternes(s, 'ecran-apropos')).toEqual([]);
       expect(await s.executer<number>(`return document.querySelectorAll('[data-testid="ecran-apropos"] a').length;`)).toBe(0);
     }), 180_000);
+
+  it('garde la formation, son certificat, l’aide et « À propos » dans la fenêtre à chaque taille, en clair comme en sombre', () =>
+    dansFenetre(async (s) => {
+      await mkdir(captures, { recursive: true });
+      const ecrans: [string, string, () => Promise<void>][] = [
+        ['formation', '[data-testid="ecran-formation"]', () => cliquer(s, 'nav-formation')],
+        ['certificat', `[aria-label="${TITRE_MODAL}"]`, async () => {
+          await cliquer(s, 'nav-formation');
+          await cliquer(s, 'certificat-module1');
+        }],
+        ['aide', '[data-testid="ecran-aide"]', () => cliquer(s, 'nav-aide')],
+        ['apropos', '[data-testid="ecran-apropos"]', () => cliquer(s, 'nav-apropos')],
+      ];
+      // Screens are opened from the desktop's side bar, then the window takes each size.
+      for (const theme of THEMES) {
+        await redimensionner(s, 1200, 800);
+        await choisirTheme(s, theme);
+        for (const [nom, selecteur, ouvrir] of ecrans) {
+          await redimensionner(s, 1200, 800);
+          await ouvrir();
+          await s.attendreQue(`document.querySelector('${selecteur}')`);
+          for (const [taille, largeur, hauteur] of TAILLES) {
+            await redimensionner(s, largeur, hauteur);
+            await s.executer(`window.scrollTo(0, 0);`);
+            await redimensionner(s, largeur, hauteur);
+            await writeFile(join(captures, `${nom}-${taille}-${theme}.png`), await s.capture());
+            expect(await debordements(s, selecteur), `${nom} ${taille} ${theme}`).toEqual([]);
+          }
+          if (nom === 'certificat') {
+            await s.executer(
+              `[...document.querySelectorAll('[aria-label="${TITRE_MODAL}"] button')].find((b) => b.textContent.trim() === 'Fermer').click();`,
+            );
+            await s.attendreQue(`!document.querySelector('[aria-label="${TITRE_MODAL}"]')`);
+          }
+        }
+      }
+    }), 300_000);
 });

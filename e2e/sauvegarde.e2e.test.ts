@@ -22,6 +22,7 @@ import { ecrirePng } from '../bench/sauvegarde/png';
 import { attendreTexte, cliquer, PIN, saisir, texte } from './actions-fenetre';
 import { bancBureau } from './banc-bureau';
 import type { SessionFenetre } from './hote-bureau-pilote';
+import { debordements as debordementsSous } from './tailles-fenetre';
 
 const executer = promisify(execFile);
 const captures = fileURLToPath(new URL('../build/captures/parametres/', import.meta.url));
@@ -292,24 +293,7 @@ describe('sauvegarde chiffrée et paramètres dans la fenêtre de bureau', () =>
     dansFenetre(async (s) => {
       await mkdir(captures, { recursive: true });
       await ecranParametres(s);
-      /**
-       * Elements of the screen that stick out of the window, or out of the box that holds them by more than
-       * a slider's 2 px margin (hidden inputs aside). Boxes, not scroll widths: a select or a slider reports
-       * a scroll width of its own that draws nothing outside it.
-       */
-      const debordements = () =>
-        s.executer<string[]>(
-          `const racine = document.querySelector('[data-testid="ecran-parametres"]');
-           if (!racine) return ['absent'];
-           return [racine, ...racine.querySelectorAll('*')]
-             .filter((e) => { const r = e.getBoundingClientRect(); if (r.width <= 1 || r.height <= 1) return false;
-               // What a scrolling row (the phone's chips) holds is reached by scrolling it, not drawn outside.
-               for (let a = e.parentElement; a && a !== racine; a = a.parentElement) if (/auto|scroll/.test(getComputedStyle(a).overflowX)) return false;
-               if (r.right > window.innerWidth + 0.5 || r.left < -0.5) return true;
-               const boite = e.parentElement.getBoundingClientRect();
-               return e !== racine && (r.right > boite.right + 2.5 || r.left < boite.left - 2.5); })
-             .map((e) => (e.dataset.testid || e.className || e.tagName) + ' « ' + e.textContent.slice(0, 30) + ' »');`,
-        );
+      const debordements = () => debordementsSous(s, '[data-testid="ecran-parametres"]');
       const rubriquesVisibles = () =>
         s.executer<boolean>(
           `const e = document.querySelector('[data-testid="rubriques-parametres"]'); if (!e) return false;

@@ -1,19 +1,18 @@
 // The body of a registered screen: its component, loaded the first time the screen is opened (and kept
-// for later visits), the placeholder of a screen not built yet, or a French message when its code cannot
-// be loaded or fails while drawing; the frame around it stays usable either way.
+// for later visits), or a French message when its code cannot be loaded or fails while drawing; the
+// frame around it stays usable either way.
 
 import { Component, lazy, Suspense, type ComponentType, type ErrorInfo, type LazyExoticComponent, type ReactNode } from 'react';
 import type { ContexteEcran, DeclarationEcran } from '../ui/ecrans';
-import { EcranProvisoire } from './EcranProvisoire';
 
 export const MESSAGE_ECRAN_INDISPONIBLE = "Cet écran n'a pas pu s'ouvrir. Revenez à l'accueil puis réessayez ; si le problème persiste, redémarrez l'application.";
 
 const composants = new Map<DeclarationEcran, LazyExoticComponent<ComponentType<ContexteEcran>>>();
 
-function composantParesseux(declaration: DeclarationEcran, charger: NonNullable<DeclarationEcran['charger']>) {
+function composantParesseux(declaration: DeclarationEcran) {
   let composant = composants.get(declaration);
   if (!composant) {
-    composant = lazy(() => charger().then((ecran) => ({ default: ecran })));
+    composant = lazy(() => declaration.charger().then((ecran) => ({ default: ecran })));
     composants.set(declaration, composant);
   }
   return composant;
@@ -44,8 +43,7 @@ class BarriereEcran extends Component<{ ecran: string; children: ReactNode }, { 
 }
 
 export function CorpsEcran({ declaration, contexte }: { declaration: DeclarationEcran; contexte: ContexteEcran }) {
-  if (!declaration.charger) return <EcranProvisoire ecran={declaration.ecran} titre={declaration.titre} />;
-  const Ecran = composantParesseux(declaration, declaration.charger);
+  const Ecran = composantParesseux(declaration);
   return (
     <BarriereEcran ecran={declaration.ecran}>
       <Suspense

@@ -53,7 +53,7 @@ describe('course screen', () => {
     expect(screen.getByText(/Progression/).textContent).toBe('Apprenant : Awa Mbemba · Progression : 0 module(s) réussi(s) sur 5 (seuil de réussite : 14/20).');
     await vi.waitFor(() =>
       expect(within(carte('module3')).getByText(/Exercice guidé/).textContent).toBe(
-        "Exercice guidé sur « Campagne Ads » · Fiches d'entraînement créées : 1 · Note : À évaluer",
+        "Exercice guidé sur «\u00a0Campagne Ads\u00a0» · Fiches d'entraînement créées\u00a0: 1 · Note\u00a0: À évaluer",
       ),
     );
     for (const module of catalogueModules) expect(within(carte(module.id)).getByText('À commencer')).toBeTruthy();
@@ -130,7 +130,7 @@ describe('course screen', () => {
     await enregistrerEvaluation('Paul Okemba', 'module1', 20, maintenant);
     monter('Awa Mbemba');
     await screen.findByTestId('evaluer-module1');
-    await vi.waitFor(() => expect(within(carte('module1')).getByText(/Exercice guidé/).textContent).toContain('Note : À évaluer'));
+    await vi.waitFor(() => expect(within(carte('module1')).getByText(/Exercice guidé/).textContent).toContain('Note\u00a0: À évaluer'));
     expect(screen.queryByTestId('certificat-module1')).toBeNull();
   });
 

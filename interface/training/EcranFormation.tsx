@@ -66,7 +66,7 @@ export function Formation({ modules = catalogueModules, apprenant, surPratiquer,
                 <div>
                   <strong>{module.nom}</strong>
                   <p className="velmor-formation-muet">
-                    Exercice guidé sur « {module.objetCentral} » · Fiches d'entraînement créées : <strong>{etat.pratiques[module.id] ?? 0}</strong> · Note :{' '}
+                    Exercice guidé sur «&nbsp;{module.objetCentral}&nbsp;» · Fiches d'entraînement créées&nbsp;: <strong>{etat.pratiques[module.id] ?? 0}</strong> · Note&nbsp;:{' '}
                     {note === undefined ? 'À évaluer' : <strong>{note}/20</strong>}
                   </p>
                 </div>

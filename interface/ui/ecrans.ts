@@ -57,9 +57,9 @@ export interface DeclarationEcran {
   collaborateur: boolean;
   /**
    * Loads the screen's component the first time it is opened, so its code (and its libraries) stay out
-   * of the start-up bundle. Absent: the screen is not built yet and the shell says so.
+   * of the start-up bundle.
    */
-  charger?: () => Promise<ComponentType<ContexteEcran>>;
+  charger: () => Promise<ComponentType<ContexteEcran>>;
   /** Where the screen is reached from and where it leads (kept with the screen table as documentation). */
   pointsEntree: readonly string[];
   destinationsSortie: readonly string[];

@@ -1,11 +1,12 @@
 // The issuer printed on every title and shown on the about screen, from the definitions fixed at build time.
 
+import { formaterNumeroInternational } from '../../core/valeurs/libelles';
 import { EDITEUR, NUMERO_SUPPORT, PRODUIT } from '../../definitions/partagees';
 
 export interface IdentiteEditeur {
   motMarque: 'VELMOR';
   slogan: string;
-  /** The support line as people dial it: "+" and the international number. */
+  /** The support line written for reading, as everywhere in the application: "+225 07 00 00 00 00". */
   whatsapp: string;
   ville: 'Brazzaville';
   fonctionSignataire: string;
@@ -16,7 +17,7 @@ export interface IdentiteEditeur {
 export const IDENTITE_EDITEUR: Readonly<IdentiteEditeur> = Object.freeze({
   motMarque: PRODUIT.editeur as 'VELMOR',
   slogan: EDITEUR.slogan,
-  whatsapp: '+' + NUMERO_SUPPORT,
+  whatsapp: formaterNumeroInternational(NUMERO_SUPPORT),
   ville: EDITEUR.ville as 'Brazzaville',
   fonctionSignataire: EDITEUR.fonctionSignataire,
   nomSignataire: EDITEUR.nomSignataire,

@@ -2,7 +2,6 @@
 // artwork are the titles' own (the same tagline, support line, signatory and images as on a certificate);
 // this file only adds what the two screens need besides.
 
-import { formaterNumeroInternational } from '../../core/valeurs/libelles';
 import { PRODUIT } from '../../definitions/partagees';
 import { IDENTITE_EDITEUR } from '../../documents/titres/identiteEditeur';
 
@@ -18,5 +17,5 @@ export const ICONE_APPLICATION = '/medias/logos/favicon.svg';
 export const PHRASE_PRODUIT =
   'Pilotez hors ligne votre activité de community manager indépendant (Facebook, Instagram, TikTok et groupes WhatsApp pour marques et personnalités) : contrats, calendrier posts, sponsoring, réseau et caisse.';
 
-/** The support line grouped for reading: "+225 07 00 00 00 00". */
-export const SUPPORT_AFFICHE = formaterNumeroInternational(IDENTITE_EDITEUR.whatsapp);
+/** The support line grouped for reading, as on the titles. */
+export const SUPPORT_AFFICHE = IDENTITE_EDITEUR.whatsapp;
