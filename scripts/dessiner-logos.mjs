@@ -2,7 +2,9 @@
 // Draws the application's logo and favicons from one geometric description: a rounded square with a gold
 // rim and a blue face, a white "V" and a gold underline. The SVG files are written from the description; the
 // PNG files are rasterised here (signed-distance coverage, so edges are smooth at every size) and written
-// with zlib; the ICO wraps PNG images. Run once after changing the drawing, then commit the files:
+// with zlib; the ICO wraps PNG images. The desktop icons that an install puts into the icon theme are drawn
+// at each of the theme's usual sizes rather than scaled down from the largest, so the small ones stay
+// sharp. Run once after changing the drawing, then commit the files:
 //   node scripts/dessiner-logos.mjs
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -181,6 +183,9 @@ export function encoderIco(images) {
 
 // ---------------------------------------------------------------- files
 
+/** The sizes of the application icon in the desktop's icon theme (hicolor/<N>x<N>/apps/). */
+export const TAILLES_ICONES_BUREAU = [16, 24, 32, 48, 64, 128, 256, 512];
+
 function png(taille) {
   return encoderPng(rasteriser(taille), taille);
 }
@@ -200,6 +205,12 @@ export function fichiersLogos() {
     'medias/logos/favicon.svg': favicon,
     'medias/logos/logo-studio-cm-hdr.svg': svgLogoHdr(),
     'medias/logos/logo-studio-cm-512.png': icone512,
+    ...Object.fromEntries(
+      TAILLES_ICONES_BUREAU.map((taille) => [
+        `installation/icone-application/${taille}x${taille}.png`,
+        taille === 512 ? icone512 : png(taille),
+      ]),
+    ),
   };
 }
 
