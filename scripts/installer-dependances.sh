@@ -38,7 +38,7 @@ fi
 paquets=(
   build-essential cmake pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev zlib1g-dev nlohmann-json3-dev libgtest-dev libssl-dev
-  webkit2gtk-driver xvfb xauth x11-utils
+  webkit2gtk-driver xvfb xauth x11-utils desktop-file-utils
   poppler-utils
   python3-cryptography
   zbar-tools librsvg2-bin qrencode
