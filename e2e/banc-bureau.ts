@@ -14,6 +14,14 @@ import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type 
 // VELMOR_E2E_BINAIRE lets a developer run the scenarios against another build folder.
 export const BINAIRE = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
 
+/** What a scenario's preparation may change in how the bench starts the application. */
+export interface ReglagesBanc {
+  /** The program to start instead of the build's (an installed copy, say). */
+  binaire?: string;
+  /** The working folder the program starts in, instead of the scenario's. */
+  dossierTravail?: string;
+}
+
 export interface BancBureau {
   /** The scenario's private folder (home, Documents, data). */
   readonly racine: string;
@@ -30,18 +38,23 @@ export interface BancBureau {
 
 /**
  * Registers the bench's set-up and clean-up around the scenario's tests. `preparer` may complete the
- * isolated environment (a stand-in program, say) before the driver starts with it.
+ * isolated environment (a stand-in program, say) before the driver starts with it, and may answer with
+ * another program or working folder to start the application with.
  */
-export function bancBureau(nom: string, preparer?: (env: NodeJS.ProcessEnv, racine: string) => Promise<void>): BancBureau {
+export function bancBureau(
+  nom: string,
+  preparer?: (env: NodeJS.ProcessEnv, racine: string) => Promise<ReglagesBanc | void>,
+): BancBureau {
   let xvfb: (Processus & { affichage: string }) | null = null;
   let pilote: (Processus & { url: string }) | null = null;
+  let binaire = BINAIRE;
   const ouvertes = new Set<SessionFenetre>();
   const banc = {
     racine: '',
     affichage: '',
     async ouvrir(options: readonly string[] = []) {
       if (!pilote) throw new Error('banc non démarré');
-      const session = await SessionFenetre.ouvrir(pilote.url, BINAIRE, options);
+      const session = await SessionFenetre.ouvrir(pilote.url, binaire, options);
       ouvertes.add(session);
       return session;
     },
@@ -57,8 +70,9 @@ export function bancBureau(nom: string, preparer?: (env: NodeJS.ProcessEnv, raci
     xvfb = await demarrerXvfb();
     banc.affichage = xvfb.affichage;
     const env = await environnementIsole(banc.racine, xvfb.affichage);
-    await preparer?.(env, banc.racine);
-    pilote = await demarrerPilote(env);
+    const reglages = (await preparer?.(env, banc.racine)) ?? {};
+    binaire = reglages.binaire ?? BINAIRE;
+    pilote = await demarrerPilote(env, reglages.dossierTravail);
   });
 
   afterAll(async () => {

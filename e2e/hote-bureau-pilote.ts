@@ -98,11 +98,15 @@ async function portLibre(): Promise<number> {
   return adresse.port;
 }
 
-/** WebKitWebDriver on 127.0.0.1; the application it launches inherits `env`. */
-export async function demarrerPilote(env: NodeJS.ProcessEnv): Promise<Processus & { url: string }> {
+/**
+ * WebKitWebDriver on 127.0.0.1; the application it launches inherits `env` and the working folder
+ * `dossierTravail` (the scenario's own by default).
+ */
+export async function demarrerPilote(env: NodeJS.ProcessEnv, dossierTravail?: string): Promise<Processus & { url: string }> {
   const port = await portLibre();
   const pilote = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=local'], {
     env,
+    cwd: dossierTravail,
     stdio: ['ignore', 'ignore', 'inherit'],
   });
   const url = `http://127.0.0.1:${port}`;
