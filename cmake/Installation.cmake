@@ -17,8 +17,8 @@ set(VELMOR_DESCRIPTION_COURTE
   "Contrats, publications, campagnes et caisse du community manager, hors ligne")
 
 # The executable's name is the host's program name (src/main/identite_executable.hpp); GTK derives the
-# window's class from it by raising its first letter, and the desktop matches the running window to its
-# menu entry through that class (X11) or application id (Wayland), both this value.
+# window's X11 class from it by raising its first letter, and the desktop ties the running window to its
+# menu entry through that class (the desktop scenario reads it from the real window).
 set(VELMOR_EXECUTABLE velmor-studio-cm)
 string(SUBSTRING ${VELMOR_EXECUTABLE} 0 1 _initiale)
 string(SUBSTRING ${VELMOR_EXECUTABLE} 1 -1 _suite)
