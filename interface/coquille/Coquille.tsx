@@ -241,6 +241,7 @@ function Cadre({ cote, affichage }: { cote: CoteSession; affichage: Affichage })
             compteurs={compteurs}
             idAppareil={cote.idAppareil}
             connexionWifi={cote.collaborateur && { enLigne: cote.collaborateur.enLigne }}
+            source={cote.collaborateur?.source}
             peutChargerExemples={permissions.peutEcrire && cote.chargerExemples !== undefined}
             surChargerExemples={async () => cote.chargerExemples?.()}
             surGuide={() => naviguerVers('aide')}

@@ -11,10 +11,12 @@ import { Icone } from '../ui/Icone';
 import { MARQUE_ACCUEIL, marquerAffichage } from '../accounts/marquesAffichage';
 import { paysParCode } from '../accounts/structure/pays';
 import type { Structure } from '../accounts/structure/structure';
+import { BoutonRapportClient } from '../documents/rapport-client/BoutonRapportClient';
+import type { SourceFiches } from '../core/source/source';
 import { totalCompteurs, type CompteursModules } from './compteurs';
 
 interface Proprietes {
-  compte: Pick<Compte, 'nom_complet' | 'role'>;
+  compte: Pick<Compte, 'identifiant' | 'nom_complet' | 'role'>;
   structure: Structure;
   /** Null while they are being read. */
   compteurs: CompteursModules | null;
@@ -22,6 +24,8 @@ interface Proprietes {
   idAppareil: string | null;
   /** Present in a collaborator's browser: the card shows the connection state, not the identifier. */
   connexionWifi?: { enLigne: boolean };
+  /** Where the monthly client report reads the records; this device's store when absent. */
+  source?: SourceFiches;
   /** The current role may write and this is the owner's machine. */
   peutChargerExemples: boolean;
   surChargerExemples(): Promise<void>;
@@ -85,6 +89,7 @@ export function TableauDeBord(p: Proprietes) {
           <Icone nom="aide" />
           Guide interactif
         </button>
+        <BoutonRapportClient source={p.source} structure={structure} utilisateur={compte.identifiant} />
       </div>
       {erreur && (
         <p className="velmor-error" role="alert">

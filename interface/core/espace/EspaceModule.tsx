@@ -17,6 +17,7 @@ import { moduleParId } from '../catalogue/catalogue';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { DialogueProtection } from '../formulaire/DialogueProtection';
 import { FormulaireFiche } from '../formulaire/FormulaireFiche';
+import { BoutonRapportClient } from '../../documents/rapport-client/BoutonRapportClient';
 import { sourceLocale } from '../source/source';
 import { libelleFiche } from '../valeurs/fiche';
 import { BandeauEspace } from './BandeauEspace';
@@ -224,6 +225,7 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
             miseEnPage={miseEnPage.miseEnPage}
             alignement={alignement}
             bandeau={bandeau}
+            actionEntete={module.id === 'module1' && contexte.structure && <BoutonRapportClient source={source} structure={contexte.structure} utilisateur={utilisateur} testId="btn-rapport-client-module1" />}
             surNouveau={ouvrirNouveau}
             surOuvrir={(fiche) => ouvrirFiche(fiche, depuisLigne(fiche))}
             surModifier={(fiche) => ouvrirEdition(fiche, `modifier:${String(fiche.id)}`)}

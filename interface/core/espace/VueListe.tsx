@@ -38,6 +38,8 @@ interface Proprietes {
   alignement: ModeAlignement;
   /** The progress and message banner, drawn under the tool bar. */
   bandeau: ReactNode;
+  /** A module's own action beside the heading (the contracts' monthly client report). */
+  actionEntete?: ReactNode;
   /** Opens the empty form, from the "+" button or from the empty list's "Créer le premier élément". */
   surNouveau(depuis: Extract<CibleFocus, 'ajouter' | 'premier-element'>): void;
   surOuvrir(fiche: Fiche): void;
@@ -108,6 +110,7 @@ export function VueListe(p: Proprietes) {
         <p className="velmor-espace-compte">
           {fiches === null ? '' : texteNombreElements(listees.length, liste.exemples, !droits.peutEcrire)}
         </p>
+        {p.actionEntete}
       </header>
       <BarreOutils
         module={module}

@@ -21,7 +21,7 @@ interface Proprietes {
   fin: number;
 }
 
-function Entete({ structure, reference, dateDocument, orientation }: { structure: Structure; reference?: string; dateDocument: string; orientation: Orientation }) {
+export function Entete({ structure, reference, dateDocument, orientation }: { structure: Structure; reference?: string; dateDocument: string; orientation: Orientation }) {
   const { logo } = imagesDocument(structure);
   return (
     <div className="velmor-a4-entete" data-testid="doc-a4-header-3col">
@@ -44,7 +44,7 @@ function Entete({ structure, reference, dateDocument, orientation }: { structure
   );
 }
 
-function Signature({ structure, dateDocument }: { structure: Structure; dateDocument: string }) {
+export function Signature({ structure, dateDocument }: { structure: Structure; dateDocument: string }) {
   const { signature, cachet } = imagesDocument(structure);
   const nom = (structure.signataireNom ?? '').trim();
   return (

@@ -13,7 +13,7 @@ import { styleCelluleHtml } from './styleCellule';
 const NAVY = '#1D3F91';
 const GOLD = '#E8A808';
 
-const STYLES = `
+export const STYLES = `
 *{box-sizing:border-box}
 html,body{margin:0;padding:0;background:#FFFFFF;color:#111318;font-family:Inter,Arial,sans-serif;-webkit-print-color-adjust:exact;print-color-adjust:exact}
 .bande{height:5px;background:linear-gradient(to right,${NAVY} 0%,${NAVY} 74%,${GOLD} 74%,${GOLD} 100%);margin-bottom:10px}
@@ -56,7 +56,7 @@ function cellule(balise: 'th' | 'td', texte: string, style: StyleCellule | undef
   return `<${balise}${insecable} style="text-align:${css.textAlign};vertical-align:${css.verticalAlign};padding:${css.padding}">${contenu}</${balise}>`;
 }
 
-function tableau(demande: DemandeDocument): string {
+export function tableau(demande: DemandeDocument): string {
   const entetes = demande.entetes.map((texte, colonne) => cellule('th', texte, demande.alignementsEntetes?.[colonne], demande, colonne));
   const lignes = demande.lignes.map((ligne, rang) => {
     const cellules = ligne.map((texte, colonne) => cellule('td', texte, demande.alignementsCellules?.[rang]?.[colonne], demande, colonne));
@@ -72,7 +72,7 @@ function tableau(demande: DemandeDocument): string {
   return `<table><thead><tr>${entetes.join('')}</tr></thead><tbody>${lignes.join('')}</tbody></table>`;
 }
 
-function blocSignature(demande: DemandeDocument): string {
+export function blocSignature(demande: DemandeDocument): string {
   const s = demande.structure;
   const images = imagesDocument(s);
   const parties = [

@@ -1,0 +1,204 @@
+// What a monthly client report holds, gathered from the five modules' records for one client and one
+// month. Pure: the records, the client's spellings and the month in, the report's data out.
+//
+// The rules, in one place:
+// - a contract runs in the month when its period, from "Date début" to "Date échéance" (both included),
+//   overlaps the month; an unreadable or earlier due date makes the period the start day alone;
+// - a post belongs to the month by its "Date diffusion"; posts are grouped by status in the module's
+//   order, statuses outside it (a cancelled post imported by CSV) after;
+// - a campaign runs from its launch date for "Durée (jours)" days; its share of the month is the days
+//   inside the month times its daily budget, which is its total prorated by day;
+// - a cash movement belongs to the month by its date; it is the client's when its "Motif & marque" names
+//   the client, or when its "Réf. contrat / Ads" is the number of one of the client's contracts or
+//   campaigns; the natures that bring money in are receipts, the others are expenses;
+// - a record whose status reads "Annulé"/"Annulée" is listed, marked, and left out of every sum and count;
+// - a record whose date cannot be read cannot be placed in a month and is left out.
+
+import { catalogueModules } from '../../core/catalogue/catalogue';
+import type { Fiche } from '../../core/catalogue/types';
+import { versNombre } from '../../core/valeurs/nombres';
+import { preparerCorrespondance, type ChoixOrthographes } from './correspondanceClient';
+import { jourDeDate, joursDansMois, bornesMois, type MoisRapport } from './mois';
+
+/** The records of the five modules, by module id. */
+export type FichesModules = Readonly<Record<'module1' | 'module2' | 'module3' | 'module4' | 'module5', readonly Fiche[]>>;
+
+export interface ContratRapport {
+  fiche: Fiche;
+  annule: boolean;
+}
+export interface PublicationRapport {
+  fiche: Fiche;
+  annule: boolean;
+}
+export interface GroupePublications {
+  statut: string;
+  publications: PublicationRapport[];
+}
+export interface CampagneRapport {
+  fiche: Fiche;
+  annule: boolean;
+  /** Days of the campaign inside the month. */
+  jours: number;
+  /** Budget of those days. */
+  budgetMois: number;
+  /** Last day of the campaign, as a day number. */
+  dernierJour: number;
+}
+export interface MouvementRapport {
+  fiche: Fiche;
+  annule: boolean;
+  sens: 'recette' | 'depense';
+}
+
+export interface TotauxRapport {
+  /** Contracts running in the month, cancelled ones left out. */
+  contrats: number;
+  totalContrats: number;
+  encaisseContrats: number;
+  resteDu: number;
+  publiees: number;
+  /** Every post of the month that is not cancelled, published ones included. */
+  prevues: number;
+  campagnes: number;
+  depensePub: number;
+  recettes: number;
+  depenses: number;
+  solde: number;
+}
+
+export interface RapportClient {
+  client: string;
+  mois: MoisRapport;
+  /** The client's contact cards (module 4), whatever their date. */
+  contacts: Fiche[];
+  contrats: ContratRapport[];
+  publications: GroupePublications[];
+  campagnes: CampagneRapport[];
+  caisse: MouvementRapport[];
+  totaux: TotauxRapport;
+  /** Nothing at all for this client in this month (contacts do not count: they have no date). */
+  vide: boolean;
+}
+
+/** Cash book natures that bring money in; every other nature is an expense. */
+export const NATURES_RECETTE: ReadonlySet<string> = new Set([
+  'Honoraire mensuel CM',
+  'Provision budget sponsoring client',
+  'Prestation audit / lancement',
+]);
+
+/** "Annulée", "Annulé", "annulee": the status a sum leaves out. No module offers it; a CSV may bring it. */
+export function estAnnule(fiche: Fiche): boolean {
+  return typeof fiche.statut === 'string' && /^\s*annul/i.test(fiche.statut);
+}
+
+const nombre = (valeur: unknown): number => versNombre(valeur) ?? 0;
+const texte = (valeur: unknown): string => (valeur === undefined || valeur === null ? '' : String(valeur).trim());
+
+/** Sorts by a date field, then by the module's reference, so that the report reads in order. */
+function parDate(cle: string, reference: string) {
+  return (a: { fiche: Fiche }, b: { fiche: Fiche }) =>
+    (jourDeDate(a.fiche[cle]) ?? 0) - (jourDeDate(b.fiche[cle]) ?? 0) || texte(a.fiche[reference]).localeCompare(texte(b.fiche[reference]), 'fr');
+}
+
+const ORDRE_STATUTS_POSTS: readonly string[] = catalogueModules[1].champs.find((champ) => champ.type === 'statut')?.options ?? [];
+
+export function rassemblerRapport(client: string, choix: ChoixOrthographes, mois: MoisRapport, fiches: FichesModules): RapportClient {
+  const correspondance = preparerCorrespondance(choix);
+  const { premier, dernier } = bornesMois(mois);
+  const dansMois = (jour: number | null) => jour !== null && jour >= premier && jour <= dernier;
+
+  const contactsClient = fiches.module4.filter((fiche) => correspondance.nomCorrespond(fiche.nom_complet));
+  const contratsClient = fiches.module1.filter((fiche) => correspondance.nomCorrespond(fiche.nom_client));
+  const campagnesClient = fiches.module3.filter((fiche) => correspondance.titreCorrespond(fiche.intitule_campagne));
+
+  const contrats: ContratRapport[] = [];
+  for (const fiche of contratsClient) {
+    const debut = jourDeDate(fiche.date_debut);
+    if (debut === null) continue;
+    const echeance = jourDeDate(fiche.date_renouvellement);
+    const fin = echeance !== null && echeance >= debut ? echeance : debut;
+    if (joursDansMois(debut, fin, mois) > 0) contrats.push({ fiche, annule: estAnnule(fiche) });
+  }
+  contrats.sort(parDate('date_debut', 'numero_contrat'));
+
+  const publicationsMois = fiches.module2
+    .filter((fiche) => correspondance.nomCorrespond(fiche.nom_marque) && dansMois(jourDeDate(fiche.date_publication)))
+    .map((fiche) => ({ fiche, annule: estAnnule(fiche) }))
+    .sort(parDate('date_publication', 'code_post'));
+  const parStatut = new Map<string, PublicationRapport[]>();
+  for (const statut of ORDRE_STATUTS_POSTS) parStatut.set(statut, []);
+  for (const publication of publicationsMois) {
+    const statut = texte(publication.fiche.statut) || 'Sans état';
+    if (!parStatut.has(statut)) parStatut.set(statut, []);
+    parStatut.get(statut)!.push(publication);
+  }
+  const publications = [...parStatut].filter(([, liste]) => liste.length > 0).map(([statut, liste]) => ({ statut, publications: liste }));
+
+  const campagnes: CampagneRapport[] = [];
+  for (const fiche of campagnesClient) {
+    const lancement = jourDeDate(fiche.date_lancement);
+    if (lancement === null) continue;
+    const duree = Math.max(0, Math.floor(nombre(fiche.quantite)));
+    // A campaign without a duration is placed on its launch day, with no budget.
+    const dernierJour = lancement + Math.max(duree, 1) - 1;
+    const jours = duree === 0 ? 0 : joursDansMois(lancement, dernierJour, mois);
+    if (jours === 0 && !(duree === 0 && dansMois(lancement))) continue;
+    campagnes.push({ fiche, annule: estAnnule(fiche), jours, budgetMois: jours * nombre(fiche.prix_unitaire), dernierJour });
+  }
+  campagnes.sort(parDate('date_lancement', 'code_campagne'));
+
+  const references = new Set(
+    [...contratsClient.map((fiche) => fiche.numero_contrat), ...campagnesClient.map((fiche) => fiche.code_campagne)]
+      .map((valeur) => texte(valeur).toLocaleUpperCase('fr-FR'))
+      .filter((valeur) => valeur !== ''),
+  );
+  const caisse: MouvementRapport[] = fiches.module5
+    .filter((fiche) => dansMois(jourDeDate(fiche.date_operation)))
+    .filter(
+      (fiche) =>
+        correspondance.titreCorrespond(fiche.libelle_operation) || references.has(texte(fiche.reference_contrat).toLocaleUpperCase('fr-FR')),
+    )
+    .map((fiche): MouvementRapport => ({ fiche, annule: estAnnule(fiche), sens: NATURES_RECETTE.has(texte(fiche.type_operation)) ? 'recette' : 'depense' }))
+    .sort(parDate('date_operation', 'numero_piece'));
+
+  const valides = <T extends { annule: boolean }>(liste: readonly T[]) => liste.filter((element) => !element.annule);
+  const somme = <T,>(liste: readonly T[], valeur: (element: T) => number) => liste.reduce((total, element) => total + valeur(element), 0);
+  const contratsValides = valides(contrats);
+  const publicationsValides = valides(publicationsMois);
+  const mouvementsValides = valides(caisse);
+  const recettes = somme(
+    mouvementsValides.filter((m) => m.sens === 'recette'),
+    (m) => nombre(m.fiche.montant),
+  );
+  const depenses = somme(
+    mouvementsValides.filter((m) => m.sens === 'depense'),
+    (m) => nombre(m.fiche.montant),
+  );
+  const totaux: TotauxRapport = {
+    contrats: contratsValides.length,
+    totalContrats: somme(contratsValides, (c) => nombre(c.fiche.montant_total)),
+    encaisseContrats: somme(contratsValides, (c) => nombre(c.fiche.montant_verse)),
+    resteDu: somme(contratsValides, (c) => nombre(c.fiche.reste_a_payer)),
+    publiees: publicationsValides.filter((p) => texte(p.fiche.statut) === 'Publié & Modéré').length,
+    prevues: publicationsValides.length,
+    campagnes: valides(campagnes).length,
+    depensePub: somme(valides(campagnes), (c) => c.budgetMois),
+    recettes,
+    depenses,
+    solde: recettes - depenses,
+  };
+
+  return {
+    client,
+    mois,
+    contacts: contactsClient,
+    contrats,
+    publications,
+    campagnes,
+    caisse,
+    totaux,
+    vide: contrats.length === 0 && publicationsMois.length === 0 && campagnes.length === 0 && caisse.length === 0,
+  };
+}
