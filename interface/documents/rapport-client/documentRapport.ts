@@ -83,7 +83,7 @@ function sectionContrats(rapport: RapportClient, devise: string): SectionRapport
     entetes: ['N° contrat', 'Période', 'Formule CM', 'Honoraires / mois', 'Total contrat', 'Encaissé', 'Reste dû', 'Statut'],
     lignes: rapport.contrats.map(({ fiche, annule }) => [
       texte(fiche.numero_contrat),
-      `${texte(fiche.date_debut)} → ${texte(fiche.date_renouvellement)}`,
+      `${texte(fiche.date_debut)} au ${texte(fiche.date_renouvellement)}`,
       texte(fiche.forfait_mensuel),
       m(fiche.prix_unitaire),
       m(fiche.montant_total),
@@ -131,7 +131,7 @@ function sectionCampagnes(rapport: RapportClient, devise: string): SectionRappor
     lignes: rapport.campagnes.map(({ fiche, annule, jours, budgetMois, dernierJour }) => [
       texte(fiche.code_campagne),
       texte(fiche.intitule_campagne),
-      `${texte(fiche.date_lancement)} → ${dateDeJour(dernierJour)}`,
+      `${texte(fiche.date_lancement)} au ${dateDeJour(dernierJour)}`,
       String(jours),
       m(fiche.montant_total),
       m(budgetMois),
