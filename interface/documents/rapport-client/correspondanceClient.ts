@@ -7,6 +7,8 @@
 
 /** Lower case, accents and other marks removed, spaces collapsed. */
 function sansAccents(texte: string): string {
+  // Most titles are plain ASCII: they skip the decomposition, which dominates the time of a search.
+  if (/^[\x20-\x7e]*$/.test(texte)) return texte.toLowerCase();
   return texte.normalize('NFD').replace(/\p{M}+/gu, '').toLocaleLowerCase('fr-FR');
 }
 
@@ -50,10 +52,13 @@ const collation = new Intl.Collator('fr', { sensitivity: 'base', numeric: true }
  */
 export function grouperNomsClients(noms: Iterable<unknown>): GroupeClient[] {
   const groupes = new Map<string, Map<string, number>>();
+  // Names repeat from record to record: each distinct text is reduced to its key once.
+  const cles = new Map<string, string>();
   for (const brut of noms) {
     if (typeof brut !== 'string') continue;
     const texte = brut.trim().replace(/\s+/g, ' ');
-    const cle = cleNomClient(texte);
+    let cle = cles.get(texte);
+    if (cle === undefined) cles.set(texte, (cle = cleNomClient(texte)));
     if (cle === '') continue;
     let orthographes = groupes.get(cle);
     if (!orthographes) groupes.set(cle, (orthographes = new Map()));

@@ -2,8 +2,6 @@
 // as JJ/MM/AAAA text; they are turned into day numbers (days since 1970-01-01) so that "inside the month"
 // and "days of a campaign inside the month" are plain comparisons of integers.
 
-import { validerDateFr } from '../../core/valeurs/dates';
-
 /** A calendar month: `mois` from 1 (January) to 12. */
 export interface MoisRapport {
   annee: number;
@@ -37,12 +35,24 @@ export function cleMois({ annee, mois }: MoisRapport): string {
   return `${annee}-${String(mois).padStart(2, '0')}`;
 }
 
-/** The day number of a stored JJ/MM/AAAA date; null for an empty, malformed or impossible date. */
+const DATE_STOCKEE = /^(\d{2})\/(\d{2})\/(\d{4})$/;
+
+/**
+ * The day number of a stored JJ/MM/AAAA date; null for an empty, malformed or impossible date (the same
+ * dates the form refuses: 31/04, 29/02 outside leap years, years outside 1900–2100). A report reads tens
+ * of thousands of dates, hence this direct reading rather than the form's checker with its messages.
+ */
 export function jourDeDate(texte: unknown): number | null {
-  const validation = validerDateFr(texte);
-  if (!validation.valide || !validation.iso) return null;
-  const [annee, mois, jour] = validation.iso.split('-').map(Number);
-  return Date.UTC(annee, mois - 1, jour) / MS_JOUR;
+  if (typeof texte !== 'string') return null;
+  const parties = DATE_STOCKEE.exec(texte.trim());
+  if (!parties) return null;
+  const jour = Number(parties[1]);
+  const mois = Number(parties[2]);
+  const annee = Number(parties[3]);
+  if (annee < 1900 || annee > 2100 || mois < 1 || mois > 12 || jour < 1) return null;
+  const numero = Date.UTC(annee, mois - 1, jour) / MS_JOUR;
+  // Past the month's end, the calendar moves into the next month: such a date does not exist.
+  return new Date(numero * MS_JOUR).getUTCDate() === jour ? numero : null;
 }
 
 /** First and last day numbers of the month, both inside it. */

@@ -14,11 +14,11 @@
 // - a record whose status reads "Annulé"/"Annulée" is listed, marked, and left out of every sum and count;
 // - a record whose date cannot be read cannot be placed in a month and is left out.
 
-import { catalogueModules } from '../../core/catalogue/catalogue';
+import { champStatut, moduleParId } from '../../core/catalogue/catalogue';
 import type { Fiche } from '../../core/catalogue/types';
 import { versNombre } from '../../core/valeurs/nombres';
 import { preparerCorrespondance, type ChoixOrthographes } from './correspondanceClient';
-import { jourDeDate, joursDansMois, bornesMois, type MoisRapport } from './mois';
+import { bornesMois, jourDeDate, joursDansMois, type MoisRapport } from './mois';
 
 /** The records of the five modules, by module id. */
 export type FichesModules = Readonly<Record<'module1' | 'module2' | 'module3' | 'module4' | 'module5', readonly Fiche[]>>;
@@ -96,72 +96,92 @@ export function estAnnule(fiche: Fiche): boolean {
 const nombre = (valeur: unknown): number => versNombre(valeur) ?? 0;
 const texte = (valeur: unknown): string => (valeur === undefined || valeur === null ? '' : String(valeur).trim());
 
-/** Sorts by a date field, then by the module's reference, so that the report reads in order. */
-function parDate(cle: string, reference: string) {
-  return (a: { fiche: Fiche }, b: { fiche: Fiche }) =>
-    (jourDeDate(a.fiche[cle]) ?? 0) - (jourDeDate(b.fiche[cle]) ?? 0) || texte(a.fiche[reference]).localeCompare(texte(b.fiche[reference]), 'fr');
-}
-
-const ORDRE_STATUTS_POSTS: readonly string[] = catalogueModules[1].champs.find((champ) => champ.type === 'statut')?.options ?? [];
+const ORDRE_STATUTS_POSTS: readonly string[] = (moduleParId('module2') && champStatut(moduleParId('module2')!)?.options) || [];
+/** The post status that counts as published in the summary. */
+export const STATUT_PUBLIE = 'Publié & Modéré';
 
 export function rassemblerRapport(client: string, choix: ChoixOrthographes, mois: MoisRapport, fiches: FichesModules): RapportClient {
   const correspondance = preparerCorrespondance(choix);
   const { premier, dernier } = bornesMois(mois);
-  const dansMois = (jour: number | null) => jour !== null && jour >= premier && jour <= dernier;
+  const dansMois = (jour: number | null): jour is number => jour !== null && jour >= premier && jour <= dernier;
+  // Dates are read once per record and every cheap test (the date) runs before the costly one (a
+  // title searched for the client's names): ten thousand records per module stay well under a second.
+  const parJour = <T extends { jour: number; reference: string }>(a: T, b: T) => a.jour - b.jour || a.reference.localeCompare(b.reference, 'fr');
 
-  const contactsClient = fiches.module4.filter((fiche) => correspondance.nomCorrespond(fiche.nom_complet));
-  const contratsClient = fiches.module1.filter((fiche) => correspondance.nomCorrespond(fiche.nom_client));
-  const campagnesClient = fiches.module3.filter((fiche) => correspondance.titreCorrespond(fiche.intitule_campagne));
+  const contacts = fiches.module4.filter((fiche) => correspondance.nomCorrespond(fiche.nom_complet));
 
-  const contrats: ContratRapport[] = [];
-  for (const fiche of contratsClient) {
+  const contrats: (ContratRapport & { jour: number; reference: string })[] = [];
+  for (const fiche of fiches.module1) {
     const debut = jourDeDate(fiche.date_debut);
-    if (debut === null) continue;
+    if (debut === null || debut > dernier) continue;
     const echeance = jourDeDate(fiche.date_renouvellement);
     const fin = echeance !== null && echeance >= debut ? echeance : debut;
-    if (joursDansMois(debut, fin, mois) > 0) contrats.push({ fiche, annule: estAnnule(fiche) });
+    if (fin < premier || !correspondance.nomCorrespond(fiche.nom_client)) continue;
+    contrats.push({ fiche, annule: estAnnule(fiche), jour: debut, reference: texte(fiche.numero_contrat) });
   }
-  contrats.sort(parDate('date_debut', 'numero_contrat'));
+  contrats.sort(parJour);
 
-  const publicationsMois = fiches.module2
-    .filter((fiche) => correspondance.nomCorrespond(fiche.nom_marque) && dansMois(jourDeDate(fiche.date_publication)))
-    .map((fiche) => ({ fiche, annule: estAnnule(fiche) }))
-    .sort(parDate('date_publication', 'code_post'));
+  const publicationsMois: (PublicationRapport & { jour: number; reference: string })[] = [];
+  for (const fiche of fiches.module2) {
+    const jour = jourDeDate(fiche.date_publication);
+    if (dansMois(jour) && correspondance.nomCorrespond(fiche.nom_marque)) publicationsMois.push({ fiche, annule: estAnnule(fiche), jour, reference: texte(fiche.code_post) });
+  }
+  publicationsMois.sort(parJour);
   const parStatut = new Map<string, PublicationRapport[]>();
   for (const statut of ORDRE_STATUTS_POSTS) parStatut.set(statut, []);
-  for (const publication of publicationsMois) {
-    const statut = texte(publication.fiche.statut) || 'Sans état';
+  for (const { fiche, annule } of publicationsMois) {
+    const statut = texte(fiche.statut) || 'Sans état';
     if (!parStatut.has(statut)) parStatut.set(statut, []);
-    parStatut.get(statut)!.push(publication);
+    parStatut.get(statut)!.push({ fiche, annule });
   }
   const publications = [...parStatut].filter(([, liste]) => liste.length > 0).map(([statut, liste]) => ({ statut, publications: liste }));
 
-  const campagnes: CampagneRapport[] = [];
-  for (const fiche of campagnesClient) {
+  const campagnes: (CampagneRapport & { jour: number; reference: string })[] = [];
+  for (const fiche of fiches.module3) {
     const lancement = jourDeDate(fiche.date_lancement);
-    if (lancement === null) continue;
+    if (lancement === null || lancement > dernier) continue;
     const duree = Math.max(0, Math.floor(nombre(fiche.quantite)));
     // A campaign without a duration is placed on its launch day, with no budget.
     const dernierJour = lancement + Math.max(duree, 1) - 1;
+    if (dernierJour < premier || !correspondance.titreCorrespond(fiche.intitule_campagne)) continue;
     const jours = duree === 0 ? 0 : joursDansMois(lancement, dernierJour, mois);
-    if (jours === 0 && !(duree === 0 && dansMois(lancement))) continue;
-    campagnes.push({ fiche, annule: estAnnule(fiche), jours, budgetMois: jours * nombre(fiche.prix_unitaire), dernierJour });
+    campagnes.push({
+      fiche,
+      annule: estAnnule(fiche),
+      jours,
+      budgetMois: jours * nombre(fiche.prix_unitaire),
+      dernierJour,
+      jour: lancement,
+      reference: texte(fiche.code_campagne),
+    });
   }
-  campagnes.sort(parDate('date_lancement', 'code_campagne'));
+  campagnes.sort(parJour);
 
-  const references = new Set(
-    [...contratsClient.map((fiche) => fiche.numero_contrat), ...campagnesClient.map((fiche) => fiche.code_campagne)]
-      .map((valeur) => texte(valeur).toLocaleUpperCase('fr-FR'))
-      .filter((valeur) => valeur !== ''),
-  );
-  const caisse: MouvementRapport[] = fiches.module5
-    .filter((fiche) => dansMois(jourDeDate(fiche.date_operation)))
-    .filter(
-      (fiche) =>
-        correspondance.titreCorrespond(fiche.libelle_operation) || references.has(texte(fiche.reference_contrat).toLocaleUpperCase('fr-FR')),
-    )
-    .map((fiche): MouvementRapport => ({ fiche, annule: estAnnule(fiche), sens: NATURES_RECETTE.has(texte(fiche.type_operation)) ? 'recette' : 'depense' }))
-    .sort(parDate('date_operation', 'numero_piece'));
+  // A movement's "Réf. contrat / Ads" names a contract or a campaign of the client, whatever its month.
+  const cle = (valeur: unknown) => texte(valeur).toLocaleUpperCase('fr-FR');
+  const caisseMois = fiches.module5.map((fiche) => ({ fiche, jour: jourDeDate(fiche.date_operation) })).filter(({ jour }) => dansMois(jour));
+  const referencesCherchees = new Set(caisseMois.map(({ fiche }) => cle(fiche.reference_contrat)).filter((reference) => reference !== ''));
+  const referencesClient = new Set<string>();
+  if (referencesCherchees.size > 0) {
+    for (const fiche of fiches.module1) {
+      const reference = cle(fiche.numero_contrat);
+      if (referencesCherchees.has(reference) && correspondance.nomCorrespond(fiche.nom_client)) referencesClient.add(reference);
+    }
+    for (const fiche of fiches.module3) {
+      const reference = cle(fiche.code_campagne);
+      if (referencesCherchees.has(reference) && correspondance.titreCorrespond(fiche.intitule_campagne)) referencesClient.add(reference);
+    }
+  }
+  const caisse = caisseMois
+    .filter(({ fiche }) => referencesClient.has(cle(fiche.reference_contrat)) || correspondance.titreCorrespond(fiche.libelle_operation))
+    .map(({ fiche, jour }) => ({
+      fiche,
+      annule: estAnnule(fiche),
+      sens: NATURES_RECETTE.has(texte(fiche.type_operation)) ? ('recette' as const) : ('depense' as const),
+      jour: jour!,
+      reference: texte(fiche.numero_piece),
+    }))
+    .sort(parJour);
 
   const valides = <T extends { annule: boolean }>(liste: readonly T[]) => liste.filter((element) => !element.annule);
   const somme = <T,>(liste: readonly T[], valeur: (element: T) => number) => liste.reduce((total, element) => total + valeur(element), 0);
@@ -181,7 +201,7 @@ export function rassemblerRapport(client: string, choix: ChoixOrthographes, mois
     totalContrats: somme(contratsValides, (c) => nombre(c.fiche.montant_total)),
     encaisseContrats: somme(contratsValides, (c) => nombre(c.fiche.montant_verse)),
     resteDu: somme(contratsValides, (c) => nombre(c.fiche.reste_a_payer)),
-    publiees: publicationsValides.filter((p) => texte(p.fiche.statut) === 'Publié & Modéré').length,
+    publiees: publicationsValides.filter((p) => texte(p.fiche.statut) === STATUT_PUBLIE).length,
     prevues: publicationsValides.length,
     campagnes: valides(campagnes).length,
     depensePub: somme(valides(campagnes), (c) => c.budgetMois),
@@ -193,11 +213,11 @@ export function rassemblerRapport(client: string, choix: ChoixOrthographes, mois
   return {
     client,
     mois,
-    contacts: contactsClient,
-    contrats,
+    contacts,
+    contrats: contrats.map(({ fiche, annule }) => ({ fiche, annule })),
     publications,
-    campagnes,
-    caisse,
+    campagnes: campagnes.map(({ fiche, annule, jours, budgetMois, dernierJour }) => ({ fiche, annule, jours, budgetMois, dernierJour })),
+    caisse: caisse.map(({ fiche, annule, sens }) => ({ fiche, annule, sens })),
     totaux,
     vide: contrats.length === 0 && publicationsMois.length === 0 && campagnes.length === 0 && caisse.length === 0,
   };
