@@ -119,7 +119,7 @@ export function ChoixRapportClient({ groupes, groupeInitial, moisInitial, annees
             </div>
             <fieldset>
               <legend>Mois du rapport</legend>
-              <div className="velmor-choix-rapport-mois">
+              <div className="velmor-champ velmor-choix-rapport-mois">
                 <select aria-label="Mois" data-testid="rapport-mois" value={mois.mois} onChange={(e) => setMois({ ...mois, mois: Number(e.target.value) })}>
                   {NOMS_MOIS.map((nom, i) => (
                     <option key={nom} value={i + 1}>

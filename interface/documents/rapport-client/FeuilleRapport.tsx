@@ -17,13 +17,32 @@ interface Proprietes {
   nombrePages: number;
 }
 
-function Tableau({ entetes, lignes, alignements, totaux, decalage = 0 }: { entetes: string[]; lignes: string[][]; alignements: AlignementHorizontal[]; totaux?: string[]; decalage?: number }) {
+/**
+ * Values this short (a code, a date, a status) are never broken, as on the printed page. Amounts, right
+ * aligned, may put their currency under the figure when a portrait column is too narrow for both: kept
+ * on one line they would run into the next column.
+ */
+const LONGUEUR_MAX_INSECABLE = 16;
+const classeCellule = (texte: string, alignement: AlignementHorizontal) =>
+  alignement !== 'right' && [...texte].length <= LONGUEUR_MAX_INSECABLE ? 'court' : undefined;
+
+interface ProprietesTableau {
+  entetes: string[];
+  lignes: string[][];
+  alignements: AlignementHorizontal[];
+  largeurs: string[];
+  totaux?: string[];
+  /** Position of the first row in the whole section, for the tinted rows. */
+  decalage?: number;
+}
+
+function Tableau({ entetes, lignes, alignements, largeurs, totaux, decalage = 0 }: ProprietesTableau) {
   return (
     <table className="velmor-a4-tableau velmor-rapport-tableau">
       <thead>
         <tr>
           {entetes.map((texte, colonne) => (
-            <th key={colonne} style={{ textAlign: alignements[colonne] }}>
+            <th key={colonne} style={{ textAlign: alignements[colonne], width: largeurs[colonne] }}>
               {texte}
             </th>
           ))}
@@ -33,7 +52,7 @@ function Tableau({ entetes, lignes, alignements, totaux, decalage = 0 }: { entet
         {lignes.map((ligne, rang) => (
           <tr key={rang} className={(decalage + rang) % 2 === 1 ? 'zebre' : undefined}>
             {ligne.map((texte, colonne) => (
-              <td key={colonne} style={{ textAlign: alignements[colonne] }}>
+              <td key={colonne} className={classeCellule(texte, alignements[colonne])} style={{ textAlign: alignements[colonne] }}>
                 {texte}
               </td>
             ))}
@@ -42,7 +61,7 @@ function Tableau({ entetes, lignes, alignements, totaux, decalage = 0 }: { entet
         {totaux ? (
           <tr className="totaux">
             {totaux.map((texte, colonne) => (
-              <td key={colonne} style={{ textAlign: alignements[colonne] }}>
+              <td key={colonne} className={classeCellule(texte, alignements[colonne])} style={{ textAlign: alignements[colonne] }}>
                 {texte}
               </td>
             ))}
@@ -74,7 +93,7 @@ export const FeuilleRapport = forwardRef<HTMLDivElement, Proprietes>(function Fe
               </p>
             ))}
             <div data-testid="rapport-resume">
-              <Tableau entetes={SECTION_RESUME.entetes} lignes={document.resume} alignements={SECTION_RESUME.alignements} />
+              <Tableau entetes={SECTION_RESUME.entetes} lignes={document.resume} alignements={SECTION_RESUME.alignements} largeurs={SECTION_RESUME.largeurs} />
             </div>
             {document.messageVide ? (
               <p className="velmor-rapport-vide mois" data-testid="rapport-vide">
@@ -95,6 +114,7 @@ export const FeuilleRapport = forwardRef<HTMLDivElement, Proprietes>(function Fe
                   entetes={section.entetes}
                   lignes={section.lignes.slice(morceau.debut, morceau.fin)}
                   alignements={section.alignements}
+                  largeurs={section.largeurs}
                   totaux={morceau.derniere ? section.ligneTotaux : undefined}
                   decalage={morceau.debut}
                 />

@@ -92,7 +92,7 @@ function sectionContrats(rapport: RapportClient, devise: string): SectionRapport
       statut(fiche, annule),
     ]),
     alignements: ['left', 'left', 'left', 'right', 'right', 'right', 'right', 'left'],
-    largeurs: ['11%', '15%', '18%', '11%', '11%', '11%', '10%', '13%'],
+    largeurs: ['10%', '12%', '14%', '12%', '12%', '12%', '12%', '16%'],
     ligneTotaux: rapport.contrats.length > 1 ? ['TOTAL', '', '', '', m(t.totalContrats), m(t.encaisseContrats), m(t.resteDu), ''] : undefined,
     vide: 'Aucun contrat en cours sur ce mois.',
     notes: [],
@@ -163,7 +163,7 @@ function sectionCaisse(rapport: RapportClient, devise: string): SectionRapport {
       statut(fiche, annule),
     ]),
     alignements: ['left', 'left', 'left', 'left', 'right', 'right', 'left'],
-    largeurs: ['11%', '10%', '17%', '25%', '12%', '12%', '13%'],
+    largeurs: ['11%', '11%', '17%', '23%', '13%', '12%', '13%'],
     ligneTotaux: rapport.caisse.length > 0 ? ['TOTAL', '', '', 'Solde du mois : ' + m(t.solde), m(t.recettes), m(t.depenses), ''] : undefined,
     vide: 'Aucun mouvement de caisse sur ce mois.',
     notes: [],
@@ -172,6 +172,16 @@ function sectionCaisse(rapport: RapportClient, devise: string): SectionRapport {
 
 function ligneContact(fiche: Fiche): string {
   return [texte(fiche.nom_complet), texte(fiche.role_contact), texte(fiche.telephone), texte(fiche.plateformes_cles)].filter((partie) => partie !== '').join(' · ');
+}
+
+/** Contact cards shown at most; a client with more is told how many more there are. */
+export const CONTACTS_MAX = 3;
+
+function lignesContacts(fiches: readonly Fiche[]): string[] {
+  const lignes = [...new Set(fiches.map(ligneContact).filter((ligne) => ligne !== ''))];
+  if (lignes.length <= CONTACTS_MAX) return lignes;
+  const autres = lignes.length - CONTACTS_MAX;
+  return [...lignes.slice(0, CONTACTS_MAX), `… et ${autres} autre${autres > 1 ? 's' : ''} fiche${autres > 1 ? 's' : ''} contact`];
 }
 
 export interface ContexteRapport {
@@ -190,7 +200,7 @@ export function documentRapport(rapport: RapportClient, contexte: ContexteRappor
     dateDocument: contexte.dateDocument,
     structure: contexte.structure,
     orientation: contexte.orientation,
-    contacts: rapport.contacts.map(ligneContact),
+    contacts: lignesContacts(rapport.contacts),
     resume: lignesResume(rapport, contexte.devise),
     sections: rapport.vide
       ? []

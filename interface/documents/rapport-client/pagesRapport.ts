@@ -8,9 +8,9 @@ import type { Orientation } from '../types';
 import type { DocumentRapport } from './documentRapport';
 
 export const UNITES_PAR_PAGE: Readonly<Record<Orientation, number>> = { portrait: 34, landscape: 21 };
-const UNITES_ENTETE = 10;
+const UNITES_ENTETE = 8;
 const UNITES_TITRE_SECTION = 3;
-const UNITES_SIGNATURE = 7;
+const UNITES_SIGNATURE = 5;
 
 /** Rows `debut` to `fin` (excluded) of section `section`; `suite` when it started on an earlier sheet. */
 export interface MorceauSection {
@@ -26,10 +26,10 @@ export interface PageRapport {
   morceaux: MorceauSection[];
 }
 
-export function pagesRapport(document: Pick<DocumentRapport, 'sections' | 'resume' | 'orientation'>): PageRapport[] {
+export function pagesRapport(document: Pick<DocumentRapport, 'sections' | 'resume' | 'contacts' | 'orientation'>): PageRapport[] {
   const capacite = UNITES_PAR_PAGE[document.orientation];
   const pages: PageRapport[] = [{ morceaux: [] }];
-  let libres = capacite - UNITES_ENTETE - document.resume.length;
+  let libres = capacite - UNITES_ENTETE - document.resume.length - document.contacts.length;
   const nouvellePage = () => {
     pages.push({ morceaux: [] });
     libres = capacite;
