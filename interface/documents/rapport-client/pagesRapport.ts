@@ -7,7 +7,7 @@
 import type { Orientation } from '../types';
 import type { DocumentRapport } from './documentRapport';
 
-export const UNITES_PAR_PAGE: Readonly<Record<Orientation, number>> = { portrait: 34, landscape: 21 };
+export const UNITES_PAR_PAGE: Readonly<Record<Orientation, number>> = { portrait: 40, landscape: 25 };
 const UNITES_ENTETE = 8;
 const UNITES_TITRE_SECTION = 3;
 const UNITES_SIGNATURE = 5;
