@@ -10,10 +10,13 @@ import type { EtatDemarrage } from '../accounts/session/demarrage';
 import { useSessionMaitre } from '../accounts/session/useSessionMaitre';
 import { lireComptes } from '../accounts/identification/compte';
 import { ServeurWifiProvider } from '../lan';
+import { useSauvegardesAuto } from '../sync/sauvegarde-auto';
 
 export function SessionMaitre({ demarrage }: { demarrage: EtatDemarrage }) {
   const session = useSessionMaitre(demarrage);
   const { compteCourant, definirComptes } = session;
+  // The automatic backups follow the whole window's life: a lock is one of their moments.
+  useSauvegardesAuto({ structure: session.structure, verrouille: session.verrouille });
   // Team sharing lives above the unlock screen: a running server keeps taking collaborators' changes in
   // while the session is locked.
   return (

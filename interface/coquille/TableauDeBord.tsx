@@ -8,6 +8,7 @@ import { catalogueModules } from '../core';
 import type { Compte } from '../accounts/identification/compte';
 import { libelleRole } from '../accounts/identification/roles';
 import { Icone } from '../ui/Icone';
+import { AlerteSauvegardeAuto } from '../sync/sauvegarde-auto/AlerteSauvegardeAuto';
 import { MARQUE_ACCUEIL, marquerAffichage } from '../accounts/marquesAffichage';
 import { paysParCode } from '../accounts/structure/pays';
 import type { Structure } from '../accounts/structure/structure';
@@ -91,6 +92,8 @@ export function TableauDeBord(p: Proprietes) {
         </button>
         <BoutonRapportClient source={p.source} structure={structure} utilisateur={compte.identifiant} />
       </div>
+      {/* The owner's machine only: a collaborator's browser makes no backup. */}
+      {!p.connexionWifi && <AlerteSauvegardeAuto />}
       {erreur && (
         <p className="velmor-error" role="alert">
           {erreur}

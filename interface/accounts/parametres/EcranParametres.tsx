@@ -1,11 +1,12 @@
 // The settings screen of the owner's machine: the organisation profile (identity, then images), the
-// default document orientations, the form display, encrypted backups and the example records, under one
-// message box that every action of the screen writes to.
+// default document orientations, the form display, encrypted backups and the example records, then the
+// automatic backups, under one message box that every action of the screen writes to.
 
 import { useRef, useState } from 'react';
 import { UTILISATEUR_PROPRIETAIRE } from '../../core';
 import type { ContexteEcran } from '../../ui/ecrans';
 import { superposerStructure } from '../structure/structure';
+import { CarteSauvegardesAuto } from '../../sync/sauvegarde-auto';
 import { CarteAffichage } from './CarteAffichage';
 import { CarteIdentite } from './CarteIdentite';
 import { CarteOrientation } from './CarteOrientation';
@@ -26,6 +27,7 @@ export function EcranParametres({ utilisateur, structure, definirStructure, affi
   const visuels = useRef<HTMLElement>(null);
   const orientation = useRef<HTMLElement>(null);
   const cartesAffichage = useRef<HTMLElement>(null);
+  const sauvegardesAuto = useRef<HTMLElement>(null);
 
   return (
     <div className="velmor-parametres" data-testid="ecran-parametres">
@@ -36,6 +38,7 @@ export function EcranParametres({ utilisateur, structure, definirStructure, affi
             { libelle: 'Visuels A4', cible: visuels },
             { libelle: 'Orientation', cible: orientation },
             { libelle: 'Affichage', cible: cartesAffichage },
+            { libelle: 'Sauvegardes', cible: sauvegardesAuto },
           ]}
         />
       )}
@@ -54,6 +57,7 @@ export function EcranParametres({ utilisateur, structure, definirStructure, affi
           if (restauree) definirStructure(superposerStructure(restauree));
         }}
       />
+      <CarteSauvegardesAuto ref={sauvegardesAuto} surMessage={setMessage} />
     </div>
   );
 }

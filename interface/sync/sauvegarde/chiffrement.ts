@@ -20,15 +20,25 @@ import {
 import { MESSAGE_PHRASE_SAUVEGARDE_COURTE, MESSAGE_RESTAURATION_INVALIDE } from './messages';
 
 export const LONGUEUR_MIN_PHRASE = 6;
+/** An AES-256 key. */
+export const OCTETS_CLE = 32;
 
 /** At least six characters (counted as the user sees them, not as UTF-16 units). */
 export function phraseSuffisante(phrase: unknown): phrase is string {
   return typeof phrase === 'string' && [...phrase].length >= LONGUEUR_MIN_PHRASE;
 }
 
+/** The 32 bytes of the AES-256 key that `phrase` gives under `sel` and `iterations`. */
+export async function deriverCleBrute(phrase: string, sel: Uint8Array, iterations: number): Promise<Uint8Array<ArrayBuffer>> {
+  return octetsDuHex(await hacherSecret(phrase, bytesToHex(sel), iterations));
+}
+
+async function importerCle(brute: Uint8Array): Promise<CryptoKey> {
+  return crypto.subtle.importKey('raw', Uint8Array.from(brute), 'AES-GCM', false, ['encrypt', 'decrypt']);
+}
+
 async function deriverCle(phrase: string, sel: Uint8Array<ArrayBuffer>, iterations: number): Promise<CryptoKey> {
-  const brute = octetsDuHex(await hacherSecret(phrase, bytesToHex(sel), iterations));
-  return crypto.subtle.importKey('raw', brute, 'AES-GCM', false, ['encrypt', 'decrypt']);
+  return importerCle(await deriverCleBrute(phrase, sel, iterations));
 }
 
 /** The envelope's fields as bytes, before they are written out as arrays of numbers. */
@@ -49,11 +59,28 @@ export async function chiffrerOctets(
   if (!phraseSuffisante(phrase)) throw new ErreurVelmor(MESSAGE_PHRASE_SAUVEGARDE_COURTE);
   if (!iterationsAdmises(iterations)) throw new Error(`Nombre d'itérations hors limites : ${iterations}`);
   const sel = crypto.getRandomValues(new Uint8Array(OCTETS_SEL));
+  return chiffrerAvecCle(chargeUtile, await deriverCleBrute(phrase, sel, iterations), sel, iterations);
+}
+
+/**
+ * `chargeUtile` encrypted under a key already derived (by `deriverCleBrute`) from `sel` and `iterations`,
+ * with a fresh nonce: the same envelope as a backup made from the passphrase, which opens it. The
+ * automatic backups use it, so that the passphrase is typed once and never kept.
+ */
+export async function chiffrerAvecCle(
+  chargeUtile: object,
+  cleBrute: Uint8Array,
+  sel: Uint8Array,
+  iterations: number,
+): Promise<ChiffrementSauvegarde> {
+  if (cleBrute.length !== OCTETS_CLE || sel.length !== OCTETS_SEL || !iterationsAdmises(iterations)) {
+    throw new Error('Clé de sauvegarde incomplète');
+  }
   const iv = crypto.getRandomValues(new Uint8Array(OCTETS_IV));
-  const cle = await deriverCle(phrase, sel, iterations);
+  const cle = await importerCle(cleBrute);
   const clair = new TextEncoder().encode(JSON.stringify(chargeUtile));
   const donnees = new Uint8Array(await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, cle, clair));
-  return { iterations, sel, iv, donnees };
+  return { iterations, sel: Uint8Array.from(sel), iv, donnees };
 }
 
 /** The envelope of `chargeUtile` under `phrase`, with a fresh salt and nonce. */
