@@ -3,10 +3,9 @@
 #include <system_error>
 #include <variant>
 
-#include "erreurs/description_erreur_systeme.hpp"
-#include "erreurs/journal_diagnostic.hpp"
 #include "fichiers/base64.hpp"
 #include "fichiers/ecriture_atomique.hpp"
+#include "fichiers/echec_systeme.hpp"
 #include "fichiers/nettoyer_nom.hpp"
 #include "fichiers/texte_affichable.hpp"
 
@@ -14,17 +13,7 @@ namespace velmor {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The user reads the prefix and a French description; the system's own text goes to the diagnostic line.
-ResultatCommande echecSysteme(std::string_view prefixe, const fs::path& chemin, std::error_code erreur) {
-    noterDiagnostic("enregistrer_fichier_local",
-                    std::string(prefixe) + chemin.string() + " : " + erreur.message() + " (" +
-                        std::to_string(erreur.value()) + ")");
-    return ResultatCommande::echec(std::string(prefixe) + descriptionErreurSysteme(erreur));
-}
-
-}  // namespace
+constexpr std::string_view kCommande = "enregistrer_fichier_local";
 
 ResultatCommande enregistrer_fichier_local(const ServicesSysteme& systeme, const std::string& dossierApp,
                                            const std::string& nomFichier, const std::string& contenuBase64,
@@ -39,12 +28,12 @@ ResultatCommande enregistrer_fichier_local(const ServicesSysteme& systeme, const
     const fs::path repertoire = systeme.dossierDocuments() / dossier;
     std::error_code ec;
     fs::create_directories(repertoire, ec);
-    if (ec) return echecSysteme(kErreurCreationDossier, repertoire, ec);
+    if (ec) return echecSysteme(kCommande, kErreurCreationDossier, repertoire, ec);
 
     // Written aside and renamed over: the user's PDF viewer, holding the previous version, sees the whole
     // old file or the whole new one, and a failed write leaves no partial file.
     const fs::path chemin = repertoire / fichier;
-    if (const auto erreur = ecrireFichierAtomique(chemin, octets)) return echecSysteme(kErreurEcritureFichier, chemin, erreur);
+    if (const auto erreur = ecrireFichierAtomique(chemin, octets)) return echecSysteme(kCommande, kErreurEcritureFichier, chemin, erreur);
     // Opening is a courtesy: the file is saved whether or not a program shows it.
     if (ouvrirApres && systeme.ouvrirFichier) (void)systeme.ouvrirFichier(chemin);
     return ResultatCommande::texte(texteAffichable(chemin.string()));

@@ -12,6 +12,8 @@ namespace velmor {
 struct ServicesSysteme {
     // Base folder of saved files (see dossierDocuments), asked at each save.
     std::function<std::filesystem::path()> dossierDocuments;
+    // Local application data (see dossierDonneesLocales): where the automatic backups' key is kept.
+    std::function<std::filesystem::path()> dossierDonneesLocales;
     // Opens a saved file in its default program without waiting for it. On failure, a French description
     // of why (the platform notes the system's own text as a diagnostic).
     std::function<std::optional<std::string>(const std::filesystem::path&)> ouvrirFichier;

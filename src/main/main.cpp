@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
     }
 
     Contexte contexte{runtime, *configuration->assets,
-                      ServicesSysteme{[] { return dossierDocuments(); }, plateforme::ouvrirFichierParDefaut,
-                                      plateforme::ouvrirAdresseParDefaut}};
+                      ServicesSysteme{[] { return dossierDocuments(); }, [] { return dossierDonneesLocales(); },
+                                      plateforme::ouvrirFichierParDefaut, plateforme::ouvrirAdresseParDefaut}};
 
     const auto erreur = plateforme::executerFenetre(
         *configuration, argc, argv, [&](std::string_view message) { return traiterMessagePasserelle(message, contexte); });

@@ -4,8 +4,10 @@
 #include <exception>
 
 #include "erreurs/journal_diagnostic.hpp"
+#include "fichiers/cle_sauvegarde_auto.hpp"
 #include "fichiers/enregistrer_fichier_local.hpp"
 #include "fichiers/ouvrir_url_externe.hpp"
+#include "fichiers/sauvegardes_auto.hpp"
 #include "lan/commandes_wifi.hpp"
 #include "main/arguments_commande.hpp"
 
@@ -31,11 +33,20 @@ constexpr Parametre kOuvrir[] = {{"url", TypeArgument::texte}};
 constexpr Parametre kDemarrer[] = {{"port", TypeArgument::port}, {"snapshotJson", TypeArgument::texte}};
 constexpr Parametre kSnapshot[] = {{"snapshotJson", TypeArgument::texte}};
 constexpr Parametre kRevoquer[] = {{"token", TypeArgument::texte}};
+constexpr Parametre kEcrireSauvegarde[] = {
+    {"dossier", TypeArgument::texte},
+    {"nomFichier", TypeArgument::texte},
+    {"contenuBase64", TypeArgument::texte},
+};
+constexpr Parametre kDossierSauvegardes[] = {{"dossier", TypeArgument::texte}};
+// The bridge's arguments have no list type: the names travel as one JSON array text.
+constexpr Parametre kSupprimerSauvegardes[] = {{"dossier", TypeArgument::texte}, {"noms", TypeArgument::texte}};
+constexpr Parametre kCleSauvegarde[] = {{"contenu", TypeArgument::texte}};
 
 std::string texte(const nlohmann::json& args, const char* nom) { return args.at(nom).get<std::string>(); }
 
 // Arguments reach the executors already checked against their parameters.
-const std::array<Commande, 8> kCommandes{{
+const std::array<Commande, 15> kCommandes{{
     {"enregistrer_fichier_local", kEnregistrer,
      [](const nlohmann::json& a, Contexte& c) {
          return enregistrer_fichier_local(c.systeme, texte(a, "dossierApp"), texte(a, "nomFichier"),
@@ -55,6 +66,24 @@ const std::array<Commande, 8> kCommandes{{
     {"tirer_mutations_wifi", {}, [](const nlohmann::json&, Contexte& c) { return lan::tirer_mutations_wifi(*c.runtime); }},
     {"revoquer_session_wifi", kRevoquer,
      [](const nlohmann::json& a, Contexte& c) { return lan::revoquer_session_wifi(*c.runtime, texte(a, "token")); }},
+    {"dossier_sauvegardes_auto_defaut", {},
+     [](const nlohmann::json&, Contexte& c) { return dossier_sauvegardes_auto_defaut(c.systeme); }},
+    {"ecrire_sauvegarde_auto", kEcrireSauvegarde,
+     [](const nlohmann::json& a, Contexte& c) {
+         return ecrire_sauvegarde_auto(c.systeme, texte(a, "dossier"), texte(a, "nomFichier"), texte(a, "contenuBase64"));
+     }},
+    {"lister_sauvegardes_auto", kDossierSauvegardes,
+     [](const nlohmann::json& a, Contexte& c) { return lister_sauvegardes_auto(c.systeme, texte(a, "dossier")); }},
+    {"supprimer_sauvegardes_auto", kSupprimerSauvegardes,
+     [](const nlohmann::json& a, Contexte& c) {
+         return supprimer_sauvegardes_auto(c.systeme, texte(a, "dossier"), texte(a, "noms"));
+     }},
+    {"enregistrer_cle_sauvegarde_auto", kCleSauvegarde,
+     [](const nlohmann::json& a, Contexte& c) { return enregistrer_cle_sauvegarde_auto(c.systeme, texte(a, "contenu")); }},
+    {"lire_cle_sauvegarde_auto", {},
+     [](const nlohmann::json&, Contexte& c) { return lire_cle_sauvegarde_auto(c.systeme); }},
+    {"effacer_cle_sauvegarde_auto", {},
+     [](const nlohmann::json&, Contexte& c) { return effacer_cle_sauvegarde_auto(c.systeme); }},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The command table behind the bridge: the eight commands the interface may call by name, each with its
-// named arguments checked before it runs. No window system here, so the table is tested on its own.
+// The command table behind the bridge: the commands the interface may call by name (files and links, the
+// LAN server, automatic backups), each with its named arguments checked before it runs.
+// No window system here, so the table is tested on its own.
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// A command context for tests: fresh LAN state, the test asset table, a Documents folder of the test's
-// choosing and openers that only record what they were asked to open.
+// A command context for tests: fresh LAN state, the test asset table, a Documents folder and a local data
+// folder of the test's choosing and openers that only record what they were asked to open.
 
 #include <filesystem>
 #include <memory>
@@ -19,12 +19,16 @@ struct Ouvertures {
     std::optional<std::string> erreur;  // what the opener answers
 };
 
-inline Contexte contexteEssai(std::filesystem::path documents, std::shared_ptr<Ouvertures> ouvertures) {
+// Without `donneesLocales`, the local data folder is "Donnees" beside `documents`.
+inline Contexte contexteEssai(std::filesystem::path documents, std::shared_ptr<Ouvertures> ouvertures,
+                              std::filesystem::path donneesLocales = {}) {
+    if (donneesLocales.empty()) donneesLocales = documents.parent_path() / "Donnees";
     return Contexte{
         std::make_shared<lan::RuntimeWifi>(),
         tableEssai(),
         ServicesSysteme{
             [documents] { return documents; },
+            [donneesLocales] { return donneesLocales; },
             [ouvertures](const std::filesystem::path& p) {
                 ouvertures->demandes.push_back(p.string());
                 return ouvertures->erreur;

@@ -21,10 +21,13 @@ protected:
     velmor::Contexte contexte = velmor::essais::contexteEssai(tmp.chemin() / "Documents", ouvertures);
 };
 
-TEST_F(TableCommandes, LesHuitCommandesSontEnregistrees) {
+TEST_F(TableCommandes, LesCommandesSontEnregistrees) {
     const std::vector<std::string_view> attendu = {
-        "enregistrer_fichier_local", "ouvrir_url_externe",   "demarrer_serveur_wifi", "arreter_serveur_wifi",
-        "etat_serveur_wifi",         "maj_snapshot_wifi",    "tirer_mutations_wifi",  "revoquer_session_wifi"};
+        "enregistrer_fichier_local",       "ouvrir_url_externe",       "demarrer_serveur_wifi",
+        "arreter_serveur_wifi",            "etat_serveur_wifi",        "maj_snapshot_wifi",
+        "tirer_mutations_wifi",            "revoquer_session_wifi",    "dossier_sauvegardes_auto_defaut",
+        "ecrire_sauvegarde_auto",          "lister_sauvegardes_auto",  "supprimer_sauvegardes_auto",
+        "enregistrer_cle_sauvegarde_auto", "lire_cle_sauvegarde_auto", "effacer_cle_sauvegarde_auto"};
     EXPECT_EQ(velmor::nomsCommandes(), attendu);
 }
 

@@ -52,7 +52,11 @@ std::error_code ecrireFichierAtomique(const std::filesystem::path& cible, std::s
     }
     if (fd < 0) return std::make_error_code(std::errc::file_exists);
 
-    std::error_code erreur = ecrireTout(fd, octets);
+    // open() gives a private file 0600 less the umask: never more than the owner, but an unusual umask
+    // (0277) would leave a file its owner cannot replace later. Its mode is set exactly instead.
+    std::error_code erreur;
+    if (acces == AccesFichier::Prive && ::fchmod(fd, mode) != 0) erreur = derniereErreur();
+    if (!erreur) erreur = ecrireTout(fd, octets);
     // Without fsync a crash shortly after the rename can leave an empty file under the target's name:
     // the rename may reach the disk before the data does.
     if (!erreur && ::fsync(fd) != 0) erreur = derniereErreur();
