@@ -134,6 +134,7 @@ std::optional<std::string> executerFenetre(const ConfigurationApplication& confi
     installerImpression(etat.vue, fenetre, contenu, configuration.impressionVersPdf);
 
     g_signal_connect(etat.fenetre, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    installerFermetureAvecSauvegarde(etat.fenetre, etat.vue);
     // window.close() from the page, or WebDriver closing its window, closes the application.
     g_signal_connect_swapped(etat.vue, "close", G_CALLBACK(gtk_widget_destroy), etat.fenetre);
 
