@@ -15,7 +15,8 @@ export async function saisir(s: SessionFenetre, testId: string, valeur: string):
   await s.executer(
     `${PAR_ID}
      const champ = par(arguments[0]);
-     const proto = champ instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+     const proto = champ instanceof HTMLSelectElement ? HTMLSelectElement.prototype
+       : champ instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
      Object.getOwnPropertyDescriptor(proto, 'value').set.call(champ, arguments[1]);
      champ.dispatchEvent(new Event(champ instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));`,
     testId,

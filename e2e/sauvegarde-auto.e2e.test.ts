@@ -54,6 +54,19 @@ async function derniereSauvegarde(dossier: string): Promise<{ nom: string; charg
 
 const clients = (charge: Record<string, unknown[]>) => charge.contrats_social_media.map((fiche) => (fiche as { nom_client?: string }).nom_client);
 
+/** The owner's first start, or the unlock of a later one: each test also runs alone (-t). */
+async function entrer(s: SessionFenetre): Promise<void> {
+  await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"], [data-testid="ecran-connexion"]')`, 60_000);
+  if (await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="ecran-initialisation"]'));`)) await creerProprietaire(s);
+  else await deverrouiller(s);
+}
+
+/** The card's state once read: the form (off) or the buttons (on). */
+async function etatCarte(s: SessionFenetre): Promise<'active' | 'inactive'> {
+  await s.attendreQue(`document.querySelector('[data-testid="input-phrase-auto"], [data-testid="btn-desactiver-sauvegardes-auto"]')`);
+  return (await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="input-phrase-auto"]'));`)) ? 'inactive' : 'active';
+}
+
 async function messageParametres(s: SessionFenetre, attendu: RegExp): Promise<string> {
   await s.attendreQue(`${attendu.toString()}.test(document.querySelector('[data-testid="message-parametres"] span')?.textContent ?? '')`, 60_000);
   return s.executer<string>(`return document.querySelector('[data-testid="message-parametres"] span').textContent;`);
@@ -166,7 +179,7 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
 
   it('active les sauvegardes, garde la clé en 0600 sans la phrase, et écrit une sauvegarde au verrouillage après un changement', () =>
     dansFenetre(async (s) => {
-      await creerProprietaire(s);
+      await entrer(s);
       const dossier = join(banc.racine, 'Sauvegardes auto');
       const activation = await activer(s, dossier);
       expect(activation).toMatch(/^Sauvegardes automatiques activées\. Dernière sauvegarde automatique : \d{2}\/\d{2}\/\d{4} à \d{2}:\d{2} — VELMOR-auto-.+\.json$/);
@@ -197,11 +210,13 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
     const fichierOrdinaire = join(banc.racine, 'pas-un-dossier');
     const dossier = join(fichierOrdinaire, 'Sauvegardes');
     await dansFenetre(async (s) => {
-      await deverrouiller(s);
+      await entrer(s);
       await writeFile(fichierOrdinaire, 'un fichier, pas un dossier');
       await ecranParametres(s);
-      await cliquer(s, 'btn-desactiver-sauvegardes-auto');
-      await messageParametres(s, /^Sauvegardes automatiques désactivées/);
+      if ((await etatCarte(s)) === 'active') {
+        await cliquer(s, 'btn-desactiver-sauvegardes-auto');
+        await messageParametres(s, /^Sauvegardes automatiques désactivées/);
+      }
       expect(await photographier(s, 'carte-formulaire', `document.querySelector('[data-testid="carte-sauvegardes-auto"]').scrollIntoView({ block: 'start' });`)).toEqual([]);
       const message = await activer(s, dossier);
       expect(message).toMatch(/^Sauvegardes automatiques activées\. Échec de la sauvegarde automatique du .+ : .+ \(dossier « .+ »\)\.$/);
@@ -214,7 +229,7 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
 
     // A restart keeps the alert; once the folder can be made, the next backup clears it.
     await dansFenetre(async (s) => {
-      await deverrouiller(s);
+      await entrer(s);
       await s.attendreQue(`document.querySelector('[data-testid="alerte-sauvegarde-auto"]')`);
       await rm(fichierOrdinaire);
       await ecranParametres(s);
@@ -230,9 +245,16 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
 
   it("écrit une dernière sauvegarde quand l'application reçoit SIGTERM après un changement", () =>
     dansFenetre(async (s) => {
-      await deverrouiller(s);
-      const dossier = join(banc.racine, 'pas-un-dossier', 'Sauvegardes');
+      await entrer(s);
+      await ecranParametres(s);
+      const dossier = join(banc.racine, 'Sauvegardes à la fermeture');
+      if ((await etatCarte(s)) === 'active') {
+        await cliquer(s, 'btn-desactiver-sauvegardes-auto');
+        await messageParametres(s, /^Sauvegardes automatiques désactivées/);
+      }
+      await activer(s, dossier);
       const avant = await sauvegardes(dossier);
+      expect(avant).toHaveLength(1);
       await new Promise((fin) => setTimeout(fin, 1100));
       await creerContrat(s, 'Client juste avant la fermeture');
       const pid = await processusApplication(donneesLocales());

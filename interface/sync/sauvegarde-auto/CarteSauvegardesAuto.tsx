@@ -2,6 +2,7 @@
 // folder, the last backup and any failure, "Sauvegarder maintenant" and "Désactiver".
 
 import type { FormEvent, Ref } from 'react';
+import { useLayoutEffect, useRef } from 'react';
 import { Icone } from '../../ui/Icone';
 import { useEtatSauvegardeAuto } from './etat';
 import { EXPLICATION, ligneDerniereSauvegarde, ligneEchec, MESSAGES_AUTO, PHRASE_CLE_CONSERVEE, TITRE_CARTE } from './messages';
@@ -15,8 +16,37 @@ interface Proprietes {
   ref?: Ref<HTMLElement>;
 }
 
+/**
+ * A text area as tall as its wrapped text, again whenever the text or the area's width changes;
+ * `affichee` tells when the area comes into the page.
+ */
+function useHauteurAuContenu(valeur: string, affichee: boolean) {
+  const zone = useRef<HTMLTextAreaElement | null>(null);
+  const ajuster = () => {
+    const element = zone.current;
+    if (!element) return;
+    element.style.height = 'auto';
+    element.style.height = `${element.scrollHeight + element.offsetHeight - element.clientHeight}px`;
+  };
+  useLayoutEffect(ajuster, [valeur, affichee]);
+  useLayoutEffect(() => {
+    const element = zone.current;
+    if (!element || typeof ResizeObserver === 'undefined') return;
+    let largeur = element.clientWidth;
+    const observateur = new ResizeObserver(() => {
+      if (element.clientWidth === largeur) return;
+      largeur = element.clientWidth;
+      ajuster();
+    });
+    observateur.observe(element);
+    return () => observateur.disconnect();
+  }, [affichee]);
+  return zone;
+}
+
 export function CarteSauvegardesAuto({ surMessage, iterations, ref }: Proprietes) {
   const carte = useCarteSauvegardesAuto({ surMessage, iterations });
+  const ajusterHauteur = useHauteurAuContenu(carte.dossier, carte.cle.etat === 'inactive');
   const { derniere, echec } = useEtatSauvegardeAuto();
   const { cle } = carte;
 
@@ -110,14 +140,22 @@ export function CarteSauvegardesAuto({ surMessage, iterations, ref }: Proprietes
           </label>
           <label className="velmor-champ velmor-parametres-large">
             <span className="velmor-libelle">Dossier des sauvegardes</span>
-            <input
-              type="text"
+            {/* A text area that wraps and grows, so that a long path shows whole on a phone; Enter still submits. */}
+            <textarea
+              ref={ajusterHauteur}
+              className="velmor-sauvegarde-auto-dossier"
+              rows={1}
               spellCheck={false}
               autoComplete="off"
               placeholder={carte.dossierDefaut}
               data-testid="input-dossier-auto"
               value={carte.dossier}
-              onChange={(e) => carte.saisirDossier(e.target.value)}
+              onChange={(e) => carte.saisirDossier(e.target.value.replace(/[\r\n]/g, ''))}
+              onKeyDown={(e) => {
+                if (e.key !== 'Enter') return;
+                e.preventDefault();
+                e.currentTarget.form?.requestSubmit();
+              }}
             />
           </label>
           <p className="velmor-sauvegarde-auto-aide velmor-parametres-large">{PHRASE_CLE_CONSERVEE}</p>
