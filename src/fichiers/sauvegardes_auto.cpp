@@ -7,10 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "definitions/definitions_partagees.hpp"
 #include "fichiers/base64.hpp"
 #include "fichiers/echec_systeme.hpp"
 #include "fichiers/ecriture_atomique.hpp"
 #include "fichiers/enregistrer_fichier_local.hpp"
+#include "fichiers/nettoyer_nom.hpp"
 #include "fichiers/nom_sauvegarde_auto.hpp"
 #include "fichiers/texte_affichable.hpp"
 
@@ -20,7 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Beside the folder of the documents the host saves when the interface names none.
+// Inside the folder where the exported documents go: the interface names that folder after the product
+// ("VELMOR Studio CM Pro"), which the host reads from the same definitions.
 constexpr std::string_view kSousDossierSauvegardes = "Sauvegardes";
 
 // The folder a command works in, or nothing when `dossier` is neither "" nor an absolute path. A NUL
@@ -36,7 +39,8 @@ std::optional<fs::path> dossierDeTravail(const ServicesSysteme& systeme, const s
 }  // namespace
 
 fs::path dossierSauvegardesAutoParDefaut(const ServicesSysteme& systeme) {
-    return systeme.dossierDocuments() / kDossierParDefaut / kSousDossierSauvegardes;
+    const std::string dossierApp = nettoyerNom(definitions::definitionsPartagees().produit.nom, kDossierParDefaut);
+    return systeme.dossierDocuments() / dossierApp / kSousDossierSauvegardes;
 }
 
 ResultatCommande dossier_sauvegardes_auto_defaut(const ServicesSysteme& systeme) {

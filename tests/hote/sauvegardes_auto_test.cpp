@@ -166,7 +166,7 @@ TEST_F(SauvegardesAuto, EcrireListerSupprimer) {
 }
 
 TEST_F(SauvegardesAuto, DossierParDefautAcoteDesDocuments) {
-    const fs::path attendu = documents / "VELMOR" / "Sauvegardes";
+    const fs::path attendu = documents / "VELMOR Studio CM Pro" / "Sauvegardes";
     const auto d = appeler("dossier_sauvegardes_auto_defaut", json::object());
     ASSERT_TRUE(d.ok) << d.erreur;
     EXPECT_EQ(*d.valeur, attendu.string());
