@@ -13,7 +13,7 @@ let hote: HoteDeTest;
 function accueil(connexionWifi?: { enLigne: boolean }) {
   render(
     <TableauDeBord
-      compte={{ nom_complet: 'Awa Koné', role: 'proprietaire' }}
+      compte={{ identifiant: 'awa', nom_complet: 'Awa Koné', role: 'proprietaire' }}
       structure={structureParDefaut()}
       compteurs={null}
       idAppareil="SCP-0A1B2C3D"
