@@ -92,7 +92,7 @@ function sectionContrats(rapport: RapportClient, devise: string): SectionRapport
       statut(fiche, annule),
     ]),
     alignements: ['left', 'left', 'left', 'right', 'right', 'right', 'right', 'left'],
-    largeurs: ['13%', '12%', '13%', '11%', '11%', '11%', '11%', '18%'],
+    largeurs: ['13%', '12%', '13%', '13%', '11%', '11%', '11%', '16%'],
     ligneTotaux: rapport.contrats.length > 1 ? ['TOTAL', '', '', '', m(t.totalContrats), m(t.encaisseContrats), m(t.resteDu), ''] : undefined,
     vide: 'Aucun contrat en cours sur ce mois.',
     notes: [],
