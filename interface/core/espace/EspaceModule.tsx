@@ -5,7 +5,8 @@
 // The screen only wires its parts together: each hook below owns one concern (the banner's message,
 // loading, what is listed, selection, the sheet, the menus, the form, deletion, CSV, WhatsApp, the table
 // layout and its alignment mode, documents and their preview, the sub-view and the shell's
-// notifications, the page's scroll, the back action), and the views draw what they give.
+// notifications, the page's scroll, the back action, the post calendar's month and week), and the views
+// draw what they give.
 //
 // A message belongs to the action that produced it: every action the user starts here (opening a form
 // or a sheet, saving, asking for a deletion, importing, exporting, WhatsApp) first clears the banner,
@@ -21,6 +22,9 @@ import { BoutonRapportClient } from '../../documents/rapport-client/BoutonRappor
 import { sourceLocale } from '../source/source';
 import { libelleFiche } from '../valeurs/fiche';
 import { BandeauEspace } from './BandeauEspace';
+import { SelecteurVue } from './calendrier/SelecteurVue';
+import { useCalendrier } from './calendrier/useCalendrier';
+import { VueCalendrierPosts } from './calendrier/VueCalendrierPosts';
 import { BarreVue } from './BarreVue';
 import type { ProprietesEspace } from './contexte';
 import { DialogueSuppression } from './DialogueSuppression';
@@ -150,6 +154,7 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
     }, DELAI_PRECHARGEMENT_MS);
     return () => window.clearTimeout(minuterie);
   }, []);
+  const calendrier = useCalendrier({ module, utilisateur, droits, source, horloge, suites, effacerMessage: message.effacer });
   const vue = useSousVue(module, formulaire.etat, ficheOuverte.fiche, rappels);
   const defilement = useDefilementPage(vue);
   const retourFocus = useRetourFocus(vue);
@@ -230,6 +235,21 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
             surOuvrir={(fiche) => ouvrirFiche(fiche, depuisLigne(fiche))}
             surModifier={(fiche) => ouvrirEdition(fiche, `modifier:${String(fiche.id)}`)}
             surSupprimer={demanderSuppression}
+            selecteurVue={calendrier && <SelecteurVue vue={calendrier.vue} surChoix={calendrier.choisirVue} />}
+            calendrier={
+              calendrier &&
+              calendrier.vue !== 'liste' && (
+                <VueCalendrierPosts
+                  module={module}
+                  calendrier={calendrier}
+                  fiches={liste.listees}
+                  telephone={telephone}
+                  peutEcrire={droits.peutEcrire}
+                  horloge={horloge}
+                  surOuvrir={(fiche) => ouvrirFiche(fiche, `ouvrir:${String(fiche.id)}`)}
+                />
+              )
+            }
           />
         </FournisseurCiblesFocus>
       )}

@@ -1,6 +1,6 @@
 // The list view of the workspace: heading and count, tool bar, information banner, KPI cards, search
 // bar, selection bar, the alignment toolbar while that mode is on, then the table or the empty state
-// that stands for it. The alignment mode works on the desktop table: a phone shows it while the mode is on.
+// that stands for it (or, for the post calendar, its month or week). The alignment mode works on the desktop table: a phone shows it while the mode is on.
 
 import type { ReactNode } from 'react';
 import { compterPersonnalisations, type MiseEnPageTableau } from '../../documents/mise-en-page/miseEnPage';
@@ -40,6 +40,10 @@ interface Proprietes {
   bandeau: ReactNode;
   /** A module's own action beside the heading (the contracts' monthly client report). */
   actionEntete?: ReactNode;
+  /** The post calendar's switch between the list and its month or week, drawn above the records. */
+  selecteurVue?: ReactNode;
+  /** The calendar drawn instead of the table once the records are read; absent: the table. */
+  calendrier?: ReactNode;
   /** Opens the empty form, from the "+" button or from the empty list's "Créer le premier élément". */
   surNouveau(depuis: Extract<CibleFocus, 'ajouter' | 'premier-element'>): void;
   surOuvrir(fiche: Fiche): void;
@@ -61,6 +65,8 @@ export function VueListe(p: Proprietes) {
       <p className="velmor-espace-vide" role="status">
         {MESSAGES_ESPACE.chargement}
       </p>
+    ) : p.calendrier ? (
+      p.calendrier
     ) : fiches.length === 0 ? (
       <div className="velmor-espace-vide">
         <p>{texteAucunElement(module)}</p>
@@ -184,6 +190,7 @@ export function VueListe(p: Proprietes) {
         </div>
       )}
       {alignement.actif && <BarreAlignement module={module} miseEnPage={miseEnPage} mode={alignement} />}
+      {p.selecteurVue}
       {corps}
     </>
   );
