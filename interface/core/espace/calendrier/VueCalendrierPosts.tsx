@@ -107,7 +107,9 @@ export function VueCalendrierPosts({ module, calendrier, fiches, telephone, peut
             {semaines.map((ligne) => (
               <tr key={ligne[0].date}>
                 {ligne.map((j) => (
-                  <td key={j.date}>{caseDe(j, { place: PLACE_CASE_MOIS, compact: telephone })}</td>
+                  <td key={j.date} className={j.horsMois ? 'hors-mois' : undefined}>
+                    {caseDe(j, { place: PLACE_CASE_MOIS, compact: telephone })}
+                  </td>
                 ))}
               </tr>
             ))}

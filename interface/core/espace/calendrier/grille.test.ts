@@ -49,14 +49,13 @@ describe('semaineDe and the week title', () => {
 });
 
 describe('navigation', () => {
-  const aujourdhui = { annee: 2026, mois: 12, jour: 13 };
   it.each([
-    ['the next month opens on its 1st', { annee: 2026, mois: 1, jour: 31 }, 1, { annee: 2026, mois: 2, jour: 1 }],
-    ['across the year end', { annee: 2026, mois: 12, jour: 13 }, 1, { annee: 2027, mois: 1, jour: 1 }],
-    ['backwards across the year start', { annee: 2027, mois: 1, jour: 1 }, -1, aujourdhui],
-    ["today's month opens on today", { annee: 2026, mois: 11, jour: 1 }, 1, aujourdhui],
+    ['the same day of the next month', { annee: 2026, mois: 12, jour: 13 }, 1, { annee: 2027, mois: 1, jour: 13 }],
+    ["a shorter month's last day", { annee: 2026, mois: 1, jour: 31 }, 1, { annee: 2026, mois: 2, jour: 28 }],
+    ['the leap day', { annee: 2028, mois: 3, jour: 30 }, -1, { annee: 2028, mois: 2, jour: 29 }],
+    ['backwards across the year start', { annee: 2027, mois: 1, jour: 15 }, -1, { annee: 2026, mois: 12, jour: 15 }],
   ])('jourApresMois: %s', (_cas, depart, sens, attendu) => {
-    expect(jourApresMois(depart, sens, aujourdhui)).toEqual(attendu);
+    expect(jourApresMois(depart, sens)).toEqual(attendu);
   });
 
   it('decalerJours crosses months and the leap day', () => {

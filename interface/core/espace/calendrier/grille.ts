@@ -3,7 +3,7 @@
 // week, and the French titles of both. Days are calendar days of the window's time zone, written
 // JJ/MM/AAAA as the records write them.
 
-import { dateDuCalendrier, grilleMois as casesDuMois, joursDansMois, NOMS_MOIS, type JourCalendrier } from '../../champ-date/calendrier';
+import { dateDuCalendrier, grilleMois as casesDuMois, jourDansMois, joursDansMois, NOMS_MOIS, type JourCalendrier } from '../../champ-date/calendrier';
 
 export type { JourCalendrier };
 
@@ -64,14 +64,12 @@ export function jourDeDate(date: string): JourCalendrier | null {
 }
 
 /**
- * The day shown after moving `nombre` months from `jour`: today when today is in that month (the week
- * view then opens on it), else the month's 1st.
+ * The day shown after moving `nombre` months from `jour`: the same day of that month, or its last day
+ * when the month is shorter (31 January → 28 February), so that the week view opens where the month was.
  */
-export function jourApresMois(jour: JourCalendrier, nombre: number, aujourdhui: JourCalendrier): JourCalendrier {
+export function jourApresMois(jour: JourCalendrier, nombre: number): JourCalendrier {
   const rang = jour.annee * 12 + (jour.mois - 1) + nombre;
-  const annee = Math.floor(rang / 12);
-  const mois = (rang % 12) + 1;
-  return aujourdhui.annee === annee && aujourdhui.mois === mois ? aujourdhui : { annee, mois, jour: 1 };
+  return jourDansMois({ annee: Math.floor(rang / 12), mois: (rang % 12) + 1 }, jour.jour);
 }
 
 const nomMois = (mois: number) => NOMS_MOIS[mois - 1].toLowerCase();

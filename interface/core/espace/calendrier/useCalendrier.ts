@@ -104,7 +104,7 @@ export function useCalendrier({ module, utilisateur, droits, source, horloge, su
     },
     jour,
     aujourdhui,
-    avancer: (sens) => setJour((avant) => (vue === 'semaine' ? decalerJours(avant, 7 * sens) : jourApresMois(avant, sens, jourDe(horloge())))),
+    avancer: (sens) => setJour((avant) => (vue === 'semaine' ? decalerJours(avant, 7 * sens) : jourApresMois(avant, sens))),
     revenirAujourdhui: () => setJour(jourDe(horloge())),
     jourOuvert,
     ouvrirJour: (date) => {
