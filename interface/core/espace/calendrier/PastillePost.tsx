@@ -43,10 +43,16 @@ export function PastillePost({ module, champs, fiche, deplacable, detaille = fal
     >
       <span className="velmor-cal-marque" aria-hidden="true">
         {marque}
-      </span>
-      <span className="velmor-cal-reseau">{abregerReseau(fiche[champs.reseau])}</span>
+      </span>{' '}
+      {/* Spaces, not margins, between the parts: a narrow day wraps between words, never inside one. */}
+      <span className="velmor-cal-reseau">{abregerReseau(fiche[champs.reseau])}</span>{' '}
       <span className="velmor-cal-nom">{String(fiche[champs.marque] ?? '')}</span>
-      {detaille && <span className="velmor-cal-statut">{String(fiche[champs.statut] ?? '')}</span>}
+      {detaille && (
+        <>
+          {' '}
+          <span className="velmor-cal-statut">{String(fiche[champs.statut] ?? '')}</span>
+        </>
+      )}
     </button>
   );
 }

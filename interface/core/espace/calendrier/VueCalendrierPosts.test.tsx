@@ -35,9 +35,9 @@ describe('the month', () => {
     expect(titre()).toBe('novembre 2026');
     expect(vue('Mois').getAttribute('aria-pressed')).toBe('true');
     expect([postsDu('29/11/2026'), postsDu('30/11/2026'), postsDu('02/12/2026'), postsDu('01/12/2026')]).toEqual([
-      ['●MultiRestaurant Vu Dudeviv Express'],
-      ['◕TTMaître Ludovic'],
-      ['◑IGBoutique Vevar Uzov Brazza'],
+      ['● Multi Restaurant Vu Dudeviv Express'],
+      ['◕ TT Maître Ludovic'],
+      ['◑ IG Boutique Vevar Uzov Brazza'],
       [],
     ]);
     expect(jour('20/11/2026').getAttribute('aria-current')).toBe('date');
@@ -61,7 +61,7 @@ describe('the month', () => {
   it('follows the search of the list, and only the post calendar has it', async () => {
     const { utilisateur } = await mois();
     await utilisateur.type(screen.getByTestId('recherche-module2'), 'ludovic');
-    expect([postsDu('29/11/2026'), postsDu('30/11/2026')]).toEqual([[], ['◕TTMaître Ludovic']]);
+    expect([postsDu('29/11/2026'), postsDu('30/11/2026')]).toEqual([[], ['◕ TT Maître Ludovic']]);
     cleanup();
     monter({ moduleId: 'module1' });
     await screen.findByTestId('liste-module1');
@@ -108,7 +108,7 @@ describe('moving a post', () => {
 
     await waitFor(() => expect(message()).toBe('Modifications enregistrées : publication POST-SCP-002 déplacée au 18/11/2026.'));
     expect(screen.queryByRole('dialog')).toBeNull();
-    expect([postsDu('18/11/2026'), postsDu('30/11/2026')]).toEqual([['◕TTMaître Ludovic'], []]);
+    expect([postsDu('18/11/2026'), postsDu('30/11/2026')]).toEqual([['◕ TT Maître Ludovic'], []]);
     expect(onDonneesModifiees).toHaveBeenCalled();
     const stockee = (await lireFiche(TABLE, idExemple('module2', 2)))!;
     expect([stockee.date_publication, stockee.version_enregistrement]).toEqual(['18/11/2026', 2]);
@@ -137,7 +137,7 @@ describe('moving a post', () => {
     fireEvent.drop(jour('25/11/2026'), { dataTransfer: transfert });
 
     await waitFor(() => expect(message()).toBe('Modifications enregistrées : publication POST-SCP-003 déplacée au 25/11/2026.'));
-    expect(postsDu('25/11/2026')).toEqual(['●MultiRestaurant Vu Dudeviv Express']);
+    expect(postsDu('25/11/2026')).toEqual(['● Multi Restaurant Vu Dudeviv Express']);
     expect((await lireFiche(TABLE, idExemple('module2', 3)))!.date_publication).toBe('25/11/2026');
   });
 
@@ -168,7 +168,7 @@ describe('a full day and the week', () => {
     expect(titre()).toBe('Semaine du 16 au 22 novembre 2026');
     await utilisateur.click(screen.getByRole('button', { name: 'Semaine suivante' }));
     expect(titre()).toBe('Semaine du 23 au 29 novembre 2026');
-    expect(postsDu('29/11/2026')).toEqual(['●MultiRestaurant Vu Dudeviv ExpressPublié & Modéré']);
+    expect(postsDu('29/11/2026')).toEqual(['● Multi Restaurant Vu Dudeviv Express Publié & Modéré']);
     cleanup();
     monter({ moduleId: 'module2', telephone: true });
     expect((await screen.findByRole('list', { name: 'Semaine du 16 au 22 novembre 2026' })).className).toContain('liste');
