@@ -1,6 +1,7 @@
 // The list view of the workspace: heading and count, tool bar, information banner, KPI cards, search
 // bar, selection bar, the alignment toolbar while that mode is on, then the table or the empty state
-// that stands for it (or, for the post calendar, its month or week). The alignment mode works on the desktop table: a phone shows it while the mode is on.
+// that stands for it (or, for the post calendar, its month or week). The alignment mode works on the
+// desktop table: a phone, or the post calendar's month or week, shows it while the mode is on.
 
 import type { ReactNode } from 'react';
 import { compterPersonnalisations, type MiseEnPageTableau } from '../../documents/mise-en-page/miseEnPage';
@@ -65,7 +66,7 @@ export function VueListe(p: Proprietes) {
       <p className="velmor-espace-vide" role="status">
         {MESSAGES_ESPACE.chargement}
       </p>
-    ) : p.calendrier ? (
+    ) : p.calendrier && !alignement.actif ? (
       p.calendrier
     ) : fiches.length === 0 ? (
       <div className="velmor-espace-vide">
