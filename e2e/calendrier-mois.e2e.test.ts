@@ -69,7 +69,9 @@ describe('calendrier des publications dans la fenêtre de bureau', () => {
     await s.attendreQue(`document.activeElement?.dataset.testid === 'champ-date_publication'`);
     await saisir(s, 'champ-date_publication', '18112026');
     await s.appuyer(TOUCHES.entree);
-    await attendreTexte(s, 'message-info-module', 'Modifications enregistrées : publication POST-SCP-002 déplacée au 18/11/2026.Fermer');
+    await s.attendreQue(
+      `document.querySelector('[data-testid="message-info-module"] span')?.textContent === 'Modifications enregistrées : publication POST-SCP-002 déplacée au 18/11/2026.'`,
+    );
     expect([await postsDu(s, '18/11/2026'), await postsDu(s, '30/11/2026')]).toEqual([[DEPLACE], []]);
 
     await cliquer(s, 'vue-calendrier-liste');
