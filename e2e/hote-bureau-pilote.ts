@@ -143,12 +143,27 @@ export const TOUCHES = {
 
 type ReponseWebDriver = { value: unknown };
 
+/**
+ * Longest wait for one driver request. Scripts have the driver's own 30 s limit; a request that hangs past
+ * this (a window that never starts or never closes) fails with its address instead of the test's timeout.
+ */
+const DELAI_REQUETE_MS = 90_000;
+
 async function requete(url: string, methode: 'GET' | 'POST' | 'DELETE', corps?: unknown): Promise<unknown> {
-  const r = await fetch(url, {
-    method: methode,
-    headers: corps === undefined ? {} : { 'content-type': 'application/json; charset=utf-8' },
-    body: corps === undefined ? undefined : JSON.stringify(corps),
-  });
+  let r: Response;
+  try {
+    r = await fetch(url, {
+      method: methode,
+      headers: corps === undefined ? {} : { 'content-type': 'application/json; charset=utf-8' },
+      body: corps === undefined ? undefined : JSON.stringify(corps),
+      signal: AbortSignal.timeout(DELAI_REQUETE_MS),
+    });
+  } catch (erreur) {
+    if (erreur instanceof DOMException && erreur.name === 'TimeoutError') {
+      throw new Error(`WebDriver ${methode} ${url} : pas de réponse en ${DELAI_REQUETE_MS / 1000} s`);
+    }
+    throw erreur;
+  }
   const reponse = (await r.json()) as ReponseWebDriver;
   if (!r.ok) {
     const v = reponse.value as { error?: string; message?: string };

@@ -15,26 +15,13 @@ import { describe, expect, it } from 'vitest';
 import { attendreTexte, cliquer, creerProprietaire, saisir, texte } from './actions-fenetre';
 import { bancBureau } from './banc-bureau';
 import type { SessionFenetre } from './hote-bureau-pilote';
+import { attendreDessin as dessine, choisirTheme, debordements, redimensionner, TAILLES, THEMES } from './tailles-fenetre';
 
 const executer = promisify(execFile);
 const captures = fileURLToPath(new URL('../build/captures/rapport-client/', import.meta.url));
 
-const dessine = (s: SessionFenetre) =>
-  s.executerAsynchrone(`const fin = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => fin()));`);
-
-/** Elements of the dialog that stick out of the window or out of their own box (scrolling boxes aside). */
-const debordements = (s: SessionFenetre, testId: string) =>
-  s.executer<string[]>(
-    `const racine = document.querySelector('[data-testid="${testId}"]');
-     if (!racine) return ['absent'];
-     return [racine, ...racine.querySelectorAll('*')]
-       .filter((e) => { const r = e.getBoundingClientRect(); if (r.width <= 1 || r.height <= 1) return false;
-         for (let a = e.parentElement; a && a !== racine; a = a.parentElement) if (/auto|scroll|hidden/.test(getComputedStyle(a).overflow)) return false;
-         if (r.right > window.innerWidth + 0.5 || r.left < -0.5 || r.bottom > window.innerHeight + 0.5) return true;
-         const boite = e.parentElement.getBoundingClientRect();
-         return e !== racine && (r.right > boite.right + 2.5 || r.left < boite.left - 2.5); })
-       .map((e) => (e.dataset.testid || e.className || e.tagName) + ' « ' + e.textContent.slice(0, 30) + ' »');`,
-  );
+/** Elements of the dialog that stick out of the window, its bottom included, or out of their own box. */
+const debordementsDialogue = (s: SessionFenetre, testId: string) => debordements(s, `[data-testid="${testId}"]`, { bas: true });
 
 async function choisirNovembreLudovic(s: SessionFenetre): Promise<void> {
   await s.attendreQue(`document.querySelector('[data-testid="rapport-client"]')`, 30_000);
@@ -86,27 +73,22 @@ describe('rapport client mensuel dans la fenêtre de bureau', () => {
     const annulerChoix = () => s.executer(`document.querySelector('[data-testid="choix-rapport-client"] button:not([type="submit"])')?.click();`);
     await cliquer(s, 'fermer-apercu');
     await annulerChoix();
-    for (const theme of ['clair', 'sombre']) {
+    for (const theme of THEMES) {
       // The theme button is in the desktop top bar.
-      await s.redimensionner(1200, 800);
-      await s.attendreQue(`window.innerWidth === 1200`);
-      if ((await s.executer<string>(`return document.documentElement.dataset.theme;`)) !== theme) {
-        await cliquer(s, 'bouton-theme');
-        await s.attendreQue(`document.documentElement.dataset.theme === '${theme}'`);
-      }
-      for (const [nom, largeur, hauteur] of [['bureau', 1200, 800], ['tablette', 820, 900], ['telephone', 390, 844]] as const) {
-        await s.redimensionner(largeur, hauteur);
-        await s.attendreQue(`window.innerWidth === ${largeur}`);
+      await redimensionner(s, 1200, 800);
+      await choisirTheme(s, theme);
+      for (const [nom, largeur, hauteur] of TAILLES) {
+        await redimensionner(s, largeur, hauteur);
         if (!(await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="choix-rapport-client"]'));`))) await cliquer(s, 'btn-rapport-client');
         await choisirNovembreLudovic(s);
         await dessine(s);
         await writeFile(join(captures, `choix-${nom}-${theme}.png`), await s.capture());
-        expect(await debordements(s, 'choix-rapport-client'), `choix ${nom} ${theme}`).toEqual([]);
+        expect(await debordementsDialogue(s, 'choix-rapport-client'), `choix ${nom} ${theme}`).toEqual([]);
         await cliquer(s, 'generer-rapport-client');
         await s.attendreQue(`document.querySelector('[data-testid="visualiseur-rapport-client"] [data-testid="apercu-feuille-a4"]')`);
         await dessine(s);
         await writeFile(join(captures, `visualiseur-${nom}-${theme}.png`), await s.capture());
-        expect(await debordements(s, 'barre-doc-inferieure'), `visualiseur ${nom} ${theme}`).toEqual([]);
+        expect(await debordementsDialogue(s, 'barre-doc-inferieure'), `visualiseur ${nom} ${theme}`).toEqual([]);
         await cliquer(s, 'fermer-apercu');
       }
       await annulerChoix();

@@ -19,6 +19,7 @@ import { describe, expect, it } from 'vitest';
 import { cliquer, creerProprietaire, deverrouiller, saisir } from './actions-fenetre';
 import { bancBureau, BINAIRE } from './banc-bureau';
 import type { SessionFenetre } from './hote-bureau-pilote';
+import { attendreDessin, choisirTheme, debordements, redimensionner, TAILLES, THEMES } from './tailles-fenetre';
 
 const captures = fileURLToPath(new URL('../build/captures/sauvegarde-auto/', import.meta.url));
 const PHRASE = 'Clé d’été — 2026 !';
@@ -135,28 +136,21 @@ async function termine(pid: number): Promise<boolean> {
 async function photographier(s: SessionFenetre, nom: string, montrer: string): Promise<string[]> {
   await mkdir(captures, { recursive: true });
   const defauts: string[] = [];
-  for (const theme of ['clair', 'sombre']) {
+  for (const theme of THEMES) {
     // The theme button is in the desktop header only.
-    await s.redimensionner(1200, 800);
-    await s.attendreQue(`window.innerWidth === 1200`);
-    if ((await s.executer<string>(`return document.documentElement.dataset.theme;`)) !== theme) {
-      await cliquer(s, 'bouton-theme');
-      await s.attendreQue(`document.documentElement.dataset.theme === '${theme}'`);
-    }
-    for (const [taille, largeur, hauteur] of [['bureau', 1200, 800], ['tablette', 820, 900], ['telephone', 390, 844]] as const) {
-      await s.redimensionner(largeur, hauteur);
-      await s.attendreQue(`window.innerWidth === ${largeur}`);
+    await redimensionner(s, 1200, 800);
+    await choisirTheme(s, theme);
+    for (const [taille, largeur, hauteur] of TAILLES) {
+      await redimensionner(s, largeur, hauteur);
       await s.executer(montrer);
-      await s.executerAsynchrone(`const fin = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => fin()));`);
+      await attendreDessin(s);
       await writeFile(join(captures, `${nom}-${taille}-${theme}.png`), await s.capture());
-      // Nothing of the card or the alert past the window's right edge.
-      defauts.push(
-        ...(await s.executer<string[]>(
-          `return [...document.querySelectorAll('[data-testid="carte-sauvegardes-auto"], [data-testid="carte-sauvegardes-auto"] *, [data-testid="alerte-sauvegarde-auto"], [data-testid="alerte-sauvegarde-auto"] *')]
-             .filter((e) => { const r = e.getBoundingClientRect(); return r.width > 1 && (r.right > window.innerWidth + 0.5 || r.left < -0.5); })
-             .map((e) => '${taille} ${theme} ' + (e.dataset.testid || e.tagName));`,
-        )),
-      );
+      // Nothing of the card or the alert outside the window or its box.
+      for (const partie of ['carte-sauvegardes-auto', 'alerte-sauvegarde-auto']) {
+        if (await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="${partie}"]'));`)) {
+          defauts.push(...(await debordements(s, `[data-testid="${partie}"]`)).map((d) => `${taille} ${theme} ${d}`));
+        }
+      }
     }
   }
   await s.redimensionner(1200, 800);

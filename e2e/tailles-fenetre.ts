@@ -32,19 +32,22 @@ export async function redimensionner(s: SessionFenetre, largeur: number, hauteur
 
 /**
  * Elements under `selecteur` drawn outside the window, or outside their parent's box by more than 2.5 px
- * (a slider's margin). What a scrolling box holds is reached by scrolling it, not drawn outside.
+ * (a slider's margin). What a scrolling or clipping box holds is reached by scrolling it, not drawn
+ * outside. `bas`: below the window's bottom edge counts too (a dialog, which the page does not scroll).
  */
-export function debordements(s: SessionFenetre, selecteur: string): Promise<string[]> {
+export function debordements(s: SessionFenetre, selecteur: string, { bas = false } = {}): Promise<string[]> {
   return s.executer<string[]>(
-    `const racine = document.querySelector(arguments[0]);
-     if (!racine) return ['absent : ' + arguments[0]];
+    `const [selecteur, bas] = arguments;
+     const racine = document.querySelector(selecteur);
+     if (!racine) return ['absent : ' + selecteur];
      return [racine, ...racine.querySelectorAll('*')]
        .filter((e) => { const r = e.getBoundingClientRect(); if (r.width <= 1 || r.height <= 1) return false;
-         for (let a = e.parentElement; a && a !== racine; a = a.parentElement) if (/auto|scroll/.test(getComputedStyle(a).overflowX)) return false;
-         if (r.right > window.innerWidth + 0.5 || r.left < -0.5) return true;
+         for (let a = e.parentElement; a && a !== racine; a = a.parentElement) if (/auto|scroll|hidden/.test(getComputedStyle(a).overflowX)) return false;
+         if (r.right > window.innerWidth + 0.5 || r.left < -0.5 || (bas && r.bottom > window.innerHeight + 0.5)) return true;
          const boite = e.parentElement.getBoundingClientRect();
          return e !== racine && (r.right > boite.right + 2.5 || r.left < boite.left - 2.5); })
        .map((e) => (e.dataset.testid || e.className || e.tagName) + ' « ' + e.textContent.slice(0, 30) + ' »');`,
     selecteur,
+    bas,
   );
 }

@@ -3,7 +3,7 @@
 
 import { NOM_PRODUIT } from '../../bridge/parametres';
 import { geometriePage } from '../mise-en-page/geometrie';
-import type { DemandeDocument } from '../types';
+import type { DemandeDocument, Orientation } from '../types';
 import { barreCouleurs, doubleFilet, enTete, titreDocument } from './enTetePdf';
 import { imagesPdf } from './imagesPdf';
 import { PALETTE_DOCUMENT as P } from './palette';
@@ -38,17 +38,21 @@ export function definitionEtRemarques(demande: DemandeDocument, famille = FAMILL
     tableauPdf({ ...demande, orientation }),
   ];
   if (demande.signable) content.push(blocSignature(demande.structure, demande.dateDocument, images.signature, images.cachet));
-  const definition: DefinitionPdf = {
+  return { definition: pageDocumentA4(orientation, famille, demande.titre, content), remarques: images.remarques };
+}
+
+/** The A4 page every table-like document shares: margins, type, the title style and the page-count footer. */
+export function pageDocumentA4(orientation: Orientation, famille: string, titre: string, content: NoeudPdf[]): DefinitionPdf {
+  return {
     pageSize: 'A4',
     pageOrientation: orientation,
     pageMargins: [...MARGES_PAGE_PDF],
-    defaultStyle: { font: famille, fontSize: geometrie.taillePolicePt, color: P.texte },
+    defaultStyle: { font: famille, fontSize: geometriePage(orientation).taillePolicePt, color: P.texte },
     styles: { titre: { fontSize: 13.5, bold: true, color: P.texte } },
     content,
     piedDePage: { orientation },
-    info: { title: demande.titre, creator: NOM_PRODUIT },
+    info: { title: titre, creator: NOM_PRODUIT },
   };
-  return { definition, remarques: images.remarques };
 }
 
 /** The PDF definition of a table document, plain data; images that cannot be embedded are left out. */

@@ -2,11 +2,10 @@
 // Real PDF files: each document kind in both orientations, rendered by pdfmake in Node from the example
 // records, then read back with Debian's poppler-utils (page size, embedded fonts, text).
 
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { afterAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
+import { dossierPdfTemporaire, lirePdf as lire, POPPLER, textePdf as texte } from './outilsPdfReels';
 import { module1 } from '../../core/catalogue/module1';
 import type { DemandeDocument, Orientation } from '../types';
 import { construireDemandeDocument } from './demandeDocument';
@@ -16,23 +15,10 @@ import { contexteDeTest, fichesExemples } from './fichesDeTest';
 import { rendreDemande } from './exportPdf';
 import { chargerMoteurPdf, rendrePdfBase64 } from './moteurPdf';
 
-function popplerPresent(): boolean {
-  try {
-    execFileSync('pdfinfo', ['-v'], { stdio: 'ignore' });
-    return true;
-  } catch {
-    return false;
-  }
-}
-const POPPLER = popplerPresent();
 if (!POPPLER) console.warn('poppler-utils absent (pdfinfo, pdffonts, pdftotext) : tests des fichiers PDF réels ignorés — lancez scripts/installer-dependances.sh.');
 
-const dossier = mkdtempSync(join(tmpdir(), 'velmor-pdf-'));
-afterAll(() => process.env.GARDER_PDF || rmSync(dossier, { recursive: true, force: true }));
+const dossier = dossierPdfTemporaire('velmor-pdf-');
 
-const lire = (outil: string, fichier: string, ...options: string[]) => execFileSync(outil, [...options, fichier], { encoding: 'utf8' });
-/** pdftotext with the line breaks and runs of blanks of the layout folded into single blanks. */
-const texte = (fichier: string) => execFileSync('pdftotext', ['-raw', '-enc', 'UTF-8', fichier, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
 
 async function ecrire(nom: string, demande: DemandeDocument): Promise<string> {
   const fichier = join(dossier, nom + '.pdf');

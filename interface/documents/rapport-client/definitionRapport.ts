@@ -2,9 +2,8 @@
 // table document, with a summary table, the client's contact cards and one table per module section in
 // between. Plain data, like every definition, so that it travels to the rendering worker as it is.
 
-import { NOM_PRODUIT } from '../../bridge/parametres';
 import { geometriePage } from '../mise-en-page/geometrie';
-import { MARGES_PAGE_PDF } from '../pdf/definitionTableau';
+import { pageDocumentA4 } from '../pdf/definitionTableau';
 import { barreCouleurs, doubleFilet, enTete, titreDocument } from '../pdf/enTetePdf';
 import { imagesPdf } from '../pdf/imagesPdf';
 import { PALETTE_DOCUMENT as P } from '../pdf/palette';
@@ -71,15 +70,5 @@ export function definitionRapportPdf(document: DocumentRapport, famille = FAMILL
   if (document.messageVide) content.push(paragraphe(document.messageVide, { alignment: 'center', italics: true, fontSize: 10.5, color: P.texteGris, margin: [0, 18, 0, 6] }));
   for (const s of document.sections) content.push(...section(document, s));
   content.push(blocSignature(document.structure, document.dateDocument, images.signature, images.cachet));
-  const definition: DefinitionPdf = {
-    pageSize: 'A4',
-    pageOrientation: orientation,
-    pageMargins: [...MARGES_PAGE_PDF],
-    defaultStyle: { font: famille, fontSize: geometrie.taillePolicePt, color: P.texte },
-    styles: { titre: { fontSize: 13.5, bold: true, color: P.texte } },
-    content,
-    piedDePage: { orientation },
-    info: { title: document.titre, creator: NOM_PRODUIT },
-  };
-  return { definition, remarques: images.remarques };
+  return { definition: pageDocumentA4(orientation, famille, document.titre, content), remarques: images.remarques };
 }

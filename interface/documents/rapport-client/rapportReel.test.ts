@@ -3,11 +3,10 @@
 // replaced by one that keeps the file), read back with poppler-utils; and the WhatsApp summary of the
 // same reports.
 
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { afterAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
+import { dossierPdfTemporaire, lirePdf as lire, POPPLER, textePdf as texte } from '../pdf/outilsPdfReels';
 import { structureParDefaut } from '../../accounts/structure/structure';
 import { chargerMoteurPdf } from '../pdf/moteurPdf';
 import { documentRapport, MESSAGE_MOIS_VIDE, nomFichierRapport, texteWhatsAppRapport } from './documentRapport';
@@ -16,17 +15,8 @@ import { enregistrerRapportPdf } from './genererRapportPdf';
 import { htmlImpressionRapport } from './htmlRapport';
 import { rassemblerRapport } from './rassemblerRapport';
 
-function popplerPresent(): boolean {
-  try {
-    execFileSync('pdfinfo', ['-v'], { stdio: 'ignore' });
-    return true;
-  } catch {
-    return false;
-  }
-}
 
-const dossier = mkdtempSync(join(tmpdir(), 'velmor-rapport-'));
-afterAll(() => process.env.GARDER_PDF || rmSync(dossier, { recursive: true, force: true }));
+const dossier = dossierPdfTemporaire('velmor-rapport-');
 
 const structure = { ...structureParDefaut(), nomOrganisme: 'Agence Lumière', villeSignature: 'Brazzaville', signataireNom: 'Awa N.' };
 const contexte = { structure, devise: 'FCFA', dateDocument: '05/12/2026', orientation: 'portrait' as const };
@@ -46,13 +36,12 @@ async function enregistrer(rapport: typeof novembre, orientation: 'portrait' | '
   expect(resultat.ok).toBe(true);
   return join(dossier, nom);
 }
-const texte = (fichier: string) => execFileSync('pdftotext', ['-raw', '-enc', 'UTF-8', fichier, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
 
-describe.skipIf(!popplerPresent())('real report files read back with poppler-utils', () => {
+describe.skipIf(!POPPLER)('real report files read back with poppler-utils', () => {
   it.each(['portrait', 'landscape'] as const)('%s: letterhead, summary, every section with its figures, quoted results, signature', async (orientation) => {
     const fichier = await enregistrer(novembre, orientation);
     expect(fichier).toMatch(/rapport-client-maitre-ludovic-2026-11-1796097311559\.pdf$/);
-    expect(execFileSync('pdfinfo', [fichier], { encoding: 'utf8' })).toContain('A4');
+    expect(lire('pdfinfo', fichier)).toContain('A4');
     const contenu = texte(fichier);
     for (const attendu of [
       'Agence Lumière',
@@ -84,7 +73,7 @@ describe.skipIf(!popplerPresent())('real report files read back with poppler-uti
 
   it('an empty month is a one-page report that says so', async () => {
     const fichier = await enregistrer(janvier);
-    expect(execFileSync('pdfinfo', [fichier], { encoding: 'utf8' })).toMatch(/Pages:\s+1\n/);
+    expect(lire('pdfinfo', fichier)).toMatch(/Pages:\s+1\n/);
     const contenu = texte(fichier);
     expect(contenu).toContain('Maître Ludovic — Janvier 2026');
     expect(contenu).toContain(MESSAGE_MOIS_VIDE);

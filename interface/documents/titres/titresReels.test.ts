@@ -2,32 +2,19 @@
 // Real title files: a certificate and a diploma rendered by the documents' engine in Node through the
 // download operation (the saver replaced by one that keeps the file), read back with poppler-utils.
 
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { afterAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
+import { dossierPdfTemporaire, lirePdf as lire, POPPLER, textePdf as texte } from '../pdf/outilsPdfReels';
 import { chargerMoteurPdf } from '../pdf/moteurPdf';
 import { genererTitrePdf } from './genererTitrePdf';
 import { IDENTITE_EDITEUR } from './identiteEditeur';
 import { IMAGES_EDITEUR } from './imagesEditeur';
 import type { TitreFormation } from './types';
 
-function popplerPresent(): boolean {
-  try {
-    execFileSync('pdfinfo', ['-v'], { stdio: 'ignore' });
-    return true;
-  } catch {
-    return false;
-  }
-}
-const POPPLER = popplerPresent();
 
-const dossier = mkdtempSync(join(tmpdir(), 'velmor-titres-'));
-afterAll(() => process.env.GARDER_PDF || rmSync(dossier, { recursive: true, force: true }));
+const dossier = dossierPdfTemporaire('velmor-titres-');
 
-const lire = (outil: string, fichier: string, ...options: string[]) => execFileSync(outil, [...options, fichier], { encoding: 'utf8' });
-const texte = (fichier: string) => execFileSync('pdftotext', ['-raw', '-enc', 'UTF-8', fichier, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
 
 async function telecharger(titre: TitreFormation): Promise<{ fichier: string; nom: string; type: string; ouvrir: boolean }> {
   const enregistres: { nom: string; type: string; ouvrir: boolean }[] = [];
