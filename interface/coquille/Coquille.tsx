@@ -20,6 +20,7 @@ import type { Structure } from '../accounts/structure/structure';
 import { surFichesRecues } from '../lan';
 import type { ChoixConflit, ConflitSync, ResultatSync } from '../sync';
 import { ConflitsSync } from '../sync/ui';
+import { ecranAutorise } from './autorisations';
 import { BarreContextuelle } from './BarreContextuelle';
 import { BarreInferieure } from './BarreInferieure';
 import { BarreLaterale } from './BarreLaterale';
@@ -245,6 +246,7 @@ function Cadre({ cote, affichage }: { cote: CoteSession; affichage: Affichage })
             peutChargerExemples={permissions.peutEcrire && cote.chargerExemples !== undefined}
             surChargerExemples={async () => cote.chargerExemples?.()}
             surGuide={() => naviguerVers('aide')}
+            surParametres={ecranAutorise('parametres', permissions, Boolean(cote.collaborateur)) ? () => naviguerVers('parametres') : undefined}
             surModule={ouvrirModule}
           />
         );

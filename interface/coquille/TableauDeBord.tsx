@@ -31,6 +31,8 @@ interface Proprietes {
   peutChargerExemples: boolean;
   surChargerExemples(): Promise<void>;
   surGuide(): void;
+  /** Opens the settings screen; absent when the role may not open it. */
+  surParametres?(): void;
   surModule(moduleId: string): void;
 }
 
@@ -93,7 +95,7 @@ export function TableauDeBord(p: Proprietes) {
         <BoutonRapportClient source={p.source} structure={structure} utilisateur={compte.identifiant} />
       </div>
       {/* The owner's machine only: a collaborator's browser makes no backup. */}
-      {!p.connexionWifi && <AlerteSauvegardeAuto />}
+      {!p.connexionWifi && <AlerteSauvegardeAuto surParametres={p.surParametres} />}
       {erreur && (
         <p className="velmor-error" role="alert">
           {erreur}

@@ -55,12 +55,17 @@ export function compteLu(brut: unknown): Compte {
   };
 }
 
-/** Every account of the store, in key order. */
+/**
+ * Every account of the store, oldest first. Keys are random, so key order would put a collaborator before
+ * the owner about half the time, and the unlock screen offers the first active account: creation order
+ * keeps the owner, made at the first start, at the head of every list.
+ */
 export async function lireComptes(): Promise<Compte[]> {
   const bruts = await lireDansTransaction([TABLE_COMPTES], (transaction) =>
     transaction.objectStore(TABLE_COMPTES).getAll(),
   );
-  return bruts.map(compteLu);
+  // ISO 8601 UTC instants compare as text; the id settles equal instants so the order never changes.
+  return bruts.map(compteLu).sort((a, b) => a.cree_le.localeCompare(b.cree_le) || a.id.localeCompare(b.id));
 }
 
 /** Identifiers are compared ignoring case (and surrounding blanks). */

@@ -132,4 +132,14 @@ describe('reading accounts', () => {
       { id: 'x', identifiant: '7', nom_affiche: '', nom_complet: '', role: 'chef', sel_hex: '', pin_hash_hex: '', actif: true, cree_le: '' },
     ]);
   });
+
+  it('lists the accounts oldest first, whatever their random keys', async () => {
+    const comptes = [
+      { id: '0aa', identifiant: 'nadia', cree_le: '2026-11-02T09:00:00.000Z' },
+      { id: 'fff', identifiant: 'mireille', cree_le: '2026-11-01T08:00:00.000Z' },
+      { id: '111', identifiant: 'kofi', cree_le: '2026-11-02T09:00:00.000Z' },
+    ];
+    await ecrireDansTransaction([TABLE_COMPTES], (t) => Promise.all(comptes.map((c) => t.objectStore(TABLE_COMPTES).put(c))));
+    expect((await lireComptes()).map((c) => c.identifiant)).toEqual(['mireille', 'nadia', 'kofi']);
+  });
 });

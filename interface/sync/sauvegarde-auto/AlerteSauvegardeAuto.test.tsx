@@ -1,5 +1,6 @@
 import { act, cleanup, render, screen } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { structureParDefaut } from '../../accounts';
 import { TableauDeBord } from '../../coquille/TableauDeBord';
 import { baseVierge } from '../../core/stockage/baseDeTest';
@@ -10,7 +11,7 @@ import { installerHoteDeTest, retirerHoteDeTest, type HoteDeTest } from './hoteD
 
 let hote: HoteDeTest;
 
-function accueil(connexionWifi?: { enLigne: boolean }) {
+function accueil(connexionWifi?: { enLigne: boolean }, surParametres?: () => void) {
   render(
     <TableauDeBord
       compte={{ identifiant: 'awa', nom_complet: 'Awa Koné', role: 'proprietaire' }}
@@ -21,6 +22,7 @@ function accueil(connexionWifi?: { enLigne: boolean }) {
       peutChargerExemples={false}
       surChargerExemples={async () => undefined}
       surGuide={() => undefined}
+      surParametres={surParametres}
       surModule={() => undefined}
     />,
   );
@@ -34,7 +36,7 @@ async function verrouillerApresChangement() {
   });
 }
 
-const alerte = () => screen.queryByTestId('alerte-sauvegarde-auto')?.textContent ?? null;
+const alerte = () => screen.queryByTestId('texte-alerte-sauvegarde-auto')?.textContent ?? null;
 
 beforeEach(async () => {
   baseVierge();
@@ -59,7 +61,7 @@ describe('the home dashboard after an automatic backup failed', () => {
     expect(alerte()).toMatch(
       /^Sauvegarde automatique en échec \(\d{2}\/\d{2}\/\d{4} à \d{2}:\d{2}\) : Création dossier impossible : un élément du chemin n'est pas un dossier \(dossier « \/media\/cle-usb\/Velmor »\)\. Vos dernières modifications ne sont pas encore sauvegardées : vérifiez le dossier dans Paramètres › Sauvegardes automatiques\.$/,
     );
-    expect(screen.getByRole('alert').textContent).toBe(alerte());
+    expect(screen.getByRole('alert').textContent).toContain(alerte());
 
     cleanup();
     oublierEtatLu();
@@ -81,5 +83,17 @@ describe('the home dashboard after an automatic backup failed', () => {
     await verrouillerApresChangement();
     accueil({ enLigne: true });
     expect(alerte()).toBeNull();
+  });
+
+  it('leads to the settings screen, where the folder is mended, when the role may open it', async () => {
+    hote.refus.set('ecrire_sauvegarde_auto', 'Écriture fichier impossible : espace disque insuffisant');
+    await verrouillerApresChangement();
+    accueil();
+    expect(screen.queryByTestId('btn-parametres-alerte-sauvegarde')).toBeNull();
+    cleanup();
+    const surParametres = vi.fn();
+    accueil(undefined, surParametres);
+    await userEvent.setup().click(screen.getByRole('button', { name: 'Ouvrir les paramètres' }));
+    expect(surParametres).toHaveBeenCalledTimes(1);
   });
 });

@@ -6,13 +6,19 @@ import { useEtatSauvegardeAuto } from './etat';
 import { alerteAccueil } from './messages';
 import './sauvegarde-auto.css';
 
-export function AlerteSauvegardeAuto() {
+/** `surParametres` opens the settings screen, where the folder is mended. */
+export function AlerteSauvegardeAuto({ surParametres }: { surParametres?: () => void }) {
   const { echec } = useEtatSauvegardeAuto();
   if (!echec) return null;
   return (
-    <p className="velmor-alerte-sauvegarde-auto" role="alert" data-testid="alerte-sauvegarde-auto">
+    <div className="velmor-alerte-sauvegarde-auto" role="alert" data-testid="alerte-sauvegarde-auto">
       <Icone nom="alerte" />
-      <span>{alerteAccueil(echec.instant, echec.raison)}</span>
-    </p>
+      <span data-testid="texte-alerte-sauvegarde-auto">{alerteAccueil(echec.instant, echec.raison)}</span>
+      {surParametres && (
+        <button type="button" className="velmor-bouton" data-testid="btn-parametres-alerte-sauvegarde" onClick={surParametres}>
+          Ouvrir les paramètres
+        </button>
+      )}
+    </div>
   );
 }
