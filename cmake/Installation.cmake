@@ -16,14 +16,11 @@ string(JSON VELMOR_PORTAIL GET "${_definitions_installation}" editeur portail)
 set(VELMOR_DESCRIPTION_COURTE
   "Contrats, publications, campagnes et caisse du community manager, hors ligne")
 
-# The executable's name is the host's program name (src/main/identite_executable.hpp); GTK derives the
-# window's X11 class from it by raising its first letter, and the desktop ties the running window to its
-# menu entry through that class (the desktop scenario reads it from the real window).
+# The host names its program and its window class after the identifier (src/plateforme/fenetre_gtk.cpp):
+# Wayland's application id and X11's class both match the menu entry's name (the desktop scenario reads
+# the class from the real window).
 set(VELMOR_EXECUTABLE velmor-studio-cm)
-string(SUBSTRING ${VELMOR_EXECUTABLE} 0 1 _initiale)
-string(SUBSTRING ${VELMOR_EXECUTABLE} 1 -1 _suite)
-string(TOUPPER ${_initiale} _initiale)
-set(VELMOR_CLASSE_FENETRE "${_initiale}${_suite}")
+set(VELMOR_CLASSE_FENETRE "${VELMOR_IDENTIFIANT}")
 
 include(GNUInstallDirs)
 

@@ -72,7 +72,11 @@ void poserIcone(GtkWindow* fenetre, const assets::TableAssets& table) {
 
 std::optional<std::string> executerFenetre(const ConfigurationApplication& configuration, int& argc, char**& argv,
                                            TraiteurMessages traiter) {
-    g_set_prgname(configuration.nomExecutable.c_str());
+    // The desktop ties a running window to its menu entry by name: Wayland's application id is the program
+    // name, X11's window class the program class (set below, once the window system's start-up has made its
+    // own from the program name). Both are the product's identifier, the name of the installed menu entry
+    // and icon (com.velmor.studio_cm.desktop), so the dock shows the application's icon.
+    g_set_prgname(configuration.identifiant.c_str());
     g_set_application_name(configuration.nomProduit.c_str());
     // `--automation` and `--impression-vers-pdf` are read into the configuration already; they are declared
     // here so that the window system's own option parser accepts them and `--help` lists them.
@@ -92,6 +96,7 @@ std::optional<std::string> executerFenetre(const ConfigurationApplication& confi
         return texte;
     }
     g_free(impressionVersPdf);
+    gdk_set_program_class(configuration.identifiant.c_str());
 
     static EtatFenetre etat;  // the window lives until the process ends
     etat.nomProduit = configuration.nomProduit;
