@@ -6,10 +6,13 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
+import { chromium } from 'playwright-core';
 import { build } from 'vite';
 
 // The switches are the end-to-end scenarios' own: one list for every Chromium this project starts.
-export { ARGUMENTS_CHROMIUM } from '../e2e/pages/servirPage.mjs';
+import { ARGUMENTS_CHROMIUM } from '../e2e/pages/servirPage.mjs';
+
+export { ARGUMENTS_CHROMIUM };
 
 const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css' };
 
@@ -45,6 +48,27 @@ export async function servirPageConstruite(racine, prefixe) {
     fermer() {
       serveur.close();
       rmSync(sortie, { recursive: true, force: true });
+    },
+  };
+}
+
+/**
+ * Debian's headless Chromium (through playwright-core) on a fresh profile, with the project's switches and
+ * `options` (a viewport, for instance). `fermer()` closes it and removes the profile.
+ */
+export async function lancerChromium(options = {}) {
+  const profil = mkdtempSync(join(tmpdir(), 'velmor-chromium-'));
+  const navigateur = await chromium.launchPersistentContext(profil, {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ARGUMENTS_CHROMIUM,
+    ...options,
+  });
+  return {
+    navigateur,
+    async fermer() {
+      await navigateur.close();
+      rmSync(profil, { recursive: true, force: true });
     },
   };
 }

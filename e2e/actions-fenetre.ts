@@ -56,3 +56,20 @@ export async function deverrouiller(s: SessionFenetre): Promise<void> {
   await cliquer(s, 'bouton-deverrouiller');
   await s.attendreQue(`document.querySelector('[data-testid="tableau-de-bord"]')`);
 }
+
+/**
+ * The owner's first start (then the example records when `exemples`), or the unlock of a later start: the
+ * scenarios of a file share their isolated folder, and each may also run alone.
+ */
+export async function entrerProprietaire(s: SessionFenetre, { exemples = false } = {}): Promise<void> {
+  await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"], [data-testid="ecran-connexion"]')`, 60_000);
+  if (await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="ecran-connexion"]'));`)) {
+    await deverrouiller(s);
+    return;
+  }
+  await creerProprietaire(s);
+  if (exemples) {
+    await cliquer(s, 'charger-exemples-accueil');
+    await attendreTexte(s, 'kpi-total-fiches', '15');
+  }
+}

@@ -9,7 +9,18 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll } from 'vitest';
 
-import { demarrerPilote, demarrerXvfb, environnementIsole, SessionFenetre, type Processus } from './hote-bureau-pilote';
+import {
+  DelaiWebDriverDepasse,
+  demarrerPilote,
+  demarrerXvfb,
+  environnementIsole,
+  SessionFenetre,
+  tuerProcessusIsoles,
+  type Processus,
+} from './hote-bureau-pilote';
+
+/** A window normally comes up in 1 to 3 s, 20 s on a loaded machine. */
+const DELAI_DEMARRAGE_FENETRE_MS = 45_000;
 
 // VELMOR_E2E_BINAIRE lets a developer run the scenarios against another build folder.
 export const BINAIRE = process.env.VELMOR_E2E_BINAIRE ?? fileURLToPath(new URL('../build/velmor-studio-cm', import.meta.url));
@@ -48,13 +59,27 @@ export function bancBureau(
   let xvfb: (Processus & { affichage: string }) | null = null;
   let pilote: (Processus & { url: string }) | null = null;
   let binaire = BINAIRE;
+  let environnement: NodeJS.ProcessEnv = {};
+  let reglages: ReglagesBanc = {};
   const ouvertes = new Set<SessionFenetre>();
   const banc = {
     racine: '',
     affichage: '',
     async ouvrir(options: readonly string[] = []) {
       if (!pilote) throw new Error('banc non démarré');
-      const session = await SessionFenetre.ouvrir(pilote.url, binaire, options);
+      let session: SessionFenetre;
+      try {
+        session = await SessionFenetre.ouvrir(pilote.url, binaire, options, DELAI_DEMARRAGE_FENETRE_MS);
+      } catch (erreur) {
+        if (!(erreur instanceof DelaiWebDriverDepasse)) throw erreur;
+        // Now and then, right after the previous window closed, the engine's automation never brings the
+        // new window up and the driver keeps the request waiting. Said on the console, then once more with
+        // every process of this bench ended and a new driver: the store on disk is what a restart finds.
+        console.warn(`${erreur.message} — nouvel essai avec un nouveau pilote`);
+        await tuerProcessusIsoles(banc.racine);
+        pilote = await demarrerPilote(environnement, reglages.dossierTravail);
+        session = await SessionFenetre.ouvrir(pilote.url, binaire, options);
+      }
       ouvertes.add(session);
       return session;
     },
@@ -69,10 +94,10 @@ export function bancBureau(
     banc.racine = await mkdtemp(join(tmpdir(), `velmor-e2e-${nom}-`));
     xvfb = await demarrerXvfb();
     banc.affichage = xvfb.affichage;
-    const env = await environnementIsole(banc.racine, xvfb.affichage);
-    const reglages = (await preparer?.(env, banc.racine)) ?? {};
+    environnement = await environnementIsole(banc.racine, xvfb.affichage);
+    reglages = (await preparer?.(environnement, banc.racine)) ?? {};
     binaire = reglages.binaire ?? BINAIRE;
-    pilote = await demarrerPilote(env, reglages.dossierTravail);
+    pilote = await demarrerPilote(environnement, reglages.dossierTravail);
   });
 
   afterAll(async () => {

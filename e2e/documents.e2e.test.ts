@@ -16,7 +16,7 @@ import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { describe, expect, it } from 'vitest';
 
-import { attendreTexte, cliquer, deverrouiller, PIN, saisir } from './actions-fenetre';
+import { cliquer, entrerProprietaire, saisir } from './actions-fenetre';
 import { bancBureau } from './banc-bureau';
 import type { SessionFenetre } from './hote-bureau-pilote';
 
@@ -45,23 +45,6 @@ async function fichierComplet(chemin: string, delaiMs = 60_000): Promise<void> {
   throw new Error(`${chemin} jamais écrit entièrement`);
 }
 
-/**
- * To the home dashboard with the example records: the owner is created on the first start, and only
- * unlocks on a later one (the scenario's tests share their isolated folder).
- */
-async function entrerAvecExemples(s: SessionFenetre): Promise<void> {
-  await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"], [data-testid="ecran-connexion"]')`);
-  if (await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="ecran-connexion"]'));`)) {
-    await deverrouiller(s);
-    return;
-  }
-  await saisir(s, 'champ-identifiant', 'Mireille');
-  await saisir(s, 'champ-pin', PIN);
-  await cliquer(s, 'bouton-creer-proprietaire');
-  await cliquer(s, 'charger-exemples-accueil');
-  await attendreTexte(s, 'kpi-total-fiches', '15');
-}
-
 const pdfinfo = async (chemin: string) => (await executer('pdfinfo', [chemin])).stdout;
 const pdftotext = async (chemin: string) => (await executer('pdftotext', ['-layout', chemin, '-'])).stdout;
 /** The text in the order the page draws it: a cell's lines stay together, whatever its neighbours hold. */
@@ -82,7 +65,7 @@ describe('documents dans la fenêtre de bureau', () => {
 
   async function premiereVisite(s: SessionFenetre, imprime: string): Promise<void> {
     await s.redimensionner(1200, 800);
-    await entrerAvecExemples(s);
+    await entrerProprietaire(s, { exemples: true });
 
     // A contract whose client name is markup, typed in through the form.
     await cliquer(s, 'nav-module1');
@@ -152,7 +135,7 @@ describe('documents dans la fenêtre de bureau', () => {
 
     await s.redimensionner(1200, 800);
     await s.attendreQue(`window.innerWidth === 1200`);
-    await entrerAvecExemples(s);
+    await entrerProprietaire(s, { exemples: true });
     await cliquer(s, 'nav-module1');
     await s.attendreQue(`document.querySelector('[data-testid="liste-module1"] tbody tr:not(.velmor-espaceur)')`);
     await cliquer(s, 'alignement-cellules-module1');

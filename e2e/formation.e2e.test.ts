@@ -21,7 +21,7 @@ import { describe, expect, it } from 'vitest';
 
 import { moduleParId } from '../interface/core/catalogue/catalogue';
 import { questionsEvaluation } from '../interface/training/questions';
-import { attendreTexte, cliquer, deverrouiller, PIN, saisir, texte } from './actions-fenetre';
+import { cliquer, entrerProprietaire, saisir, texte } from './actions-fenetre';
 import { bancBureau } from './banc-bureau';
 import type { SessionFenetre } from './hote-bureau-pilote';
 import { choisirTheme, debordements, redimensionner, TAILLES, THEMES } from './tailles-fenetre';
@@ -54,20 +54,6 @@ function lireTable(s: SessionFenetre, table: string): Promise<{ fiches: Fiche[];
     NOM_BASE,
     table,
   );
-}
-
-/** The owner's first start with the example records, or the unlock on a later start. */
-async function entrerAvecExemples(s: SessionFenetre): Promise<void> {
-  await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"], [data-testid="ecran-connexion"]')`, 60_000);
-  if (await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="ecran-connexion"]'));`)) {
-    await deverrouiller(s);
-    return;
-  }
-  await saisir(s, 'champ-identifiant', 'Mireille');
-  await saisir(s, 'champ-pin', PIN);
-  await cliquer(s, 'bouton-creer-proprietaire');
-  await cliquer(s, 'charger-exemples-accueil');
-  await attendreTexte(s, 'kpi-total-fiches', '15');
 }
 
 /** Waits for the course's message box to match `attendu`, and returns its text. */
@@ -125,7 +111,7 @@ describe('formation, aide et à propos dans la fenêtre de bureau', () => {
     const s = await banc.ouvrir();
     try {
       await s.redimensionner(1200, 800);
-      await entrerAvecExemples(s);
+      await entrerProprietaire(s, { exemples: true });
       await parcours(s);
     } finally {
       await banc.fermer(s);

@@ -5,7 +5,7 @@
 import { spawn, type ChildProcess } from 'node:child_process';
 import { once } from 'node:events';
 import { createServer } from 'node:net';
-import { mkdir, readdir, symlink } from 'node:fs/promises';
+import { mkdir, readdir, readFile, symlink } from 'node:fs/promises';
 import { join } from 'node:path';
 import { setTimeout as attendre } from 'node:timers/promises';
 
@@ -69,6 +69,22 @@ export async function environnementIsole(racine: string, affichage: string): Pro
     // to 127.0.0.1 (an insecure context, as on a real network); any other foreign name is refused.
     VELMOR_HOTES_AUTORISES_TEST: HOTE_LAN_TEST,
   };
+}
+
+/**
+ * Ends, with SIGKILL, every process started with the isolated environment of `racine` (the driver, the
+ * application and the engine's own processes), found by their HOME.
+ */
+export async function tuerProcessusIsoles(racine: string): Promise<void> {
+  const marque = `HOME=${join(racine, 'maison')}`;
+  for (const entree of await readdir('/proc')) {
+    if (!/^\d+$/.test(entree) || Number(entree) === process.pid) continue;
+    try {
+      if ((await readFile(`/proc/${entree}/environ`, 'utf8')).split('\0').includes(marque)) process.kill(Number(entree), 'SIGKILL');
+    } catch {
+      // ended meanwhile, or not ours to read
+    }
+  }
 }
 
 /** A private Xvfb; its display name (":N") goes into DISPLAY. */
@@ -149,18 +165,21 @@ type ReponseWebDriver = { value: unknown };
  */
 const DELAI_REQUETE_MS = 90_000;
 
-async function requete(url: string, methode: 'GET' | 'POST' | 'DELETE', corps?: unknown): Promise<unknown> {
+/** A driver request that got no answer in time. */
+export class DelaiWebDriverDepasse extends Error {}
+
+async function requete(url: string, methode: 'GET' | 'POST' | 'DELETE', corps?: unknown, delaiMs = DELAI_REQUETE_MS): Promise<unknown> {
   let r: Response;
   try {
     r = await fetch(url, {
       method: methode,
       headers: corps === undefined ? {} : { 'content-type': 'application/json; charset=utf-8' },
       body: corps === undefined ? undefined : JSON.stringify(corps),
-      signal: AbortSignal.timeout(DELAI_REQUETE_MS),
+      signal: AbortSignal.timeout(delaiMs),
     });
   } catch (erreur) {
     if (erreur instanceof DOMException && erreur.name === 'TimeoutError') {
-      throw new Error(`WebDriver ${methode} ${url} : pas de réponse en ${DELAI_REQUETE_MS / 1000} s`);
+      throw new DelaiWebDriverDepasse(`WebDriver ${methode} ${url} : pas de réponse en ${delaiMs / 1000} s`);
     }
     throw erreur;
   }
@@ -180,12 +199,13 @@ export class SessionFenetre {
    * Starts the application (with `--automation`, then `options`) through the driver and attaches to its
    * window.
    */
-  static async ouvrir(urlPilote: string, binaire: string, options: readonly string[] = []): Promise<SessionFenetre> {
-    const valeur = (await requete(`${urlPilote}/session`, 'POST', {
-      capabilities: {
-        alwaysMatch: { 'webkitgtk:browserOptions': { binary: binaire, args: ['--automation', ...options] } },
-      },
-    })) as { sessionId: string };
+  static async ouvrir(urlPilote: string, binaire: string, options: readonly string[] = [], delaiMs = DELAI_REQUETE_MS): Promise<SessionFenetre> {
+    const valeur = (await requete(
+      `${urlPilote}/session`,
+      'POST',
+      { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: binaire, args: ['--automation', ...options] } } } },
+      delaiMs,
+    )) as { sessionId: string };
     return new SessionFenetre(`${urlPilote}/session/${valeur.sessionId}`);
   }
 

@@ -16,7 +16,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 
-import { cliquer, creerProprietaire, deverrouiller, saisir } from './actions-fenetre';
+import { cliquer, entrerProprietaire, saisir } from './actions-fenetre';
 import { bancBureau, BINAIRE } from './banc-bureau';
 import type { SessionFenetre } from './hote-bureau-pilote';
 import { attendreDessin, choisirTheme, debordements, redimensionner, TAILLES, THEMES } from './tailles-fenetre';
@@ -54,13 +54,6 @@ async function derniereSauvegarde(dossier: string): Promise<{ nom: string; charg
 }
 
 const clients = (charge: Record<string, unknown[]>) => charge.contrats_social_media.map((fiche) => (fiche as { nom_client?: string }).nom_client);
-
-/** The owner's first start, or the unlock of a later one: each test also runs alone (-t). */
-async function entrer(s: SessionFenetre): Promise<void> {
-  await s.attendreQue(`document.querySelector('[data-testid="ecran-initialisation"], [data-testid="ecran-connexion"]')`, 60_000);
-  if (await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="ecran-initialisation"]'));`)) await creerProprietaire(s);
-  else await deverrouiller(s);
-}
 
 /** The card's state once read: the form (off) or the buttons (on). */
 async function etatCarte(s: SessionFenetre): Promise<'active' | 'inactive'> {
@@ -173,7 +166,7 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
 
   it('active les sauvegardes, garde la clé en 0600 sans la phrase, et écrit une sauvegarde au verrouillage après un changement', () =>
     dansFenetre(async (s) => {
-      await entrer(s);
+      await entrerProprietaire(s);
       const dossier = join(banc.racine, 'Sauvegardes auto');
       const activation = await activer(s, dossier);
       expect(activation).toMatch(/^Sauvegardes automatiques activées\. Dernière sauvegarde automatique : \d{2}\/\d{2}\/\d{4} à \d{2}:\d{2} — VELMOR-auto-.+\.json$/);
@@ -204,7 +197,7 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
     const fichierOrdinaire = join(banc.racine, 'pas-un-dossier');
     const dossier = join(fichierOrdinaire, 'Sauvegardes');
     await dansFenetre(async (s) => {
-      await entrer(s);
+      await entrerProprietaire(s);
       await writeFile(fichierOrdinaire, 'un fichier, pas un dossier');
       await ecranParametres(s);
       if ((await etatCarte(s)) === 'active') {
@@ -223,7 +216,7 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
 
     // A restart keeps the alert; once the folder can be made, the next backup clears it.
     await dansFenetre(async (s) => {
-      await entrer(s);
+      await entrerProprietaire(s);
       await s.attendreQue(`document.querySelector('[data-testid="alerte-sauvegarde-auto"]')`);
       await rm(fichierOrdinaire);
       await ecranParametres(s);
@@ -239,7 +232,7 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
 
   it("écrit une dernière sauvegarde quand l'application reçoit SIGTERM après un changement", () =>
     dansFenetre(async (s) => {
-      await entrer(s);
+      await entrerProprietaire(s);
       await ecranParametres(s);
       const dossier = join(banc.racine, 'Sauvegardes à la fermeture');
       if ((await etatCarte(s)) === 'active') {

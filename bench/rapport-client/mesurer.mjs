@@ -7,13 +7,11 @@
 //     fetched) and following runs. Goal: under 1 s.
 // Figures only, no pass or fail. Usage: node bench/rapport-client/mesurer.mjs [NOMBRE]
 
-import { mkdtempSync, rmSync } from 'node:fs';
-import { loadavg, tmpdir } from 'node:os';
+import { loadavg } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 import { createServer } from 'vite';
-import { ARGUMENTS_CHROMIUM, servirPageConstruite } from '../page-chromium.mjs';
+import { lancerChromium, servirPageConstruite } from '../page-chromium.mjs';
 
 const racine = resolve(fileURLToPath(new URL('../..', import.meta.url)));
 const NOMBRE = Number(process.argv[2] ?? 10_000);
@@ -57,13 +55,7 @@ try {
 // ---- Chromium: from "Générer" to the viewer drawn
 process.env.NODE_ENV = 'production';
 const page = await servirPageConstruite(fileURLToPath(new URL('.', import.meta.url)), 'velmor-bench-rapport-');
-const profil = mkdtempSync(join(tmpdir(), 'velmor-chromium-'));
-const navigateur = await chromium.launchPersistentContext(profil, {
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  viewport: { width: 1200, height: 800 },
-  args: ARGUMENTS_CHROMIUM,
-});
+const { navigateur, fermer } = await lancerChromium({ viewport: { width: 1200, height: 800 } });
 try {
   const onglet = await navigateur.newPage();
   onglet.on('pageerror', (erreur) => console.error('Erreur de la page :', erreur));
@@ -93,7 +85,6 @@ try {
   }
   console.log(`Chromium ${navigateur.browser()?.version() ?? ''} — de « Générer » au visualiseur dessiné : 1er ${mesures[0].toFixed(0)} ms, ${figures(mesures.slice(1))} ; objectif < 1000 ms`);
 } finally {
-  await navigateur.close();
+  await fermer();
   page.fermer();
-  rmSync(profil, { recursive: true, force: true });
 }

@@ -2,12 +2,8 @@
 // backup's own functions in a page built with Vite, served on 127.0.0.1, over the browser's real
 // IndexedDB. The file is saved through the browser's download path there (no host), which the page keeps.
 
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { ARGUMENTS_CHROMIUM, servirPageConstruite } from '../page-chromium.mjs';
+import { lancerChromium, servirPageConstruite } from '../page-chromium.mjs';
 
 /** Figures of RUNS exports and restores of NOMBRE records with the logo `logoDataUrl`. */
 export async function mesurerChromium({ nombre, logoDataUrl, phrase, runs }) {
@@ -15,12 +11,7 @@ export async function mesurerChromium({ nombre, logoDataUrl, phrase, runs }) {
   // the page is measured as shipped.
   process.env.NODE_ENV = 'production';
   const site = await servirPageConstruite(fileURLToPath(new URL('.', import.meta.url)), 'velmor-mesure-sauvegarde-');
-  const profil = mkdtempSync(join(tmpdir(), 'velmor-chromium-'));
-  const navigateur = await chromium.launchPersistentContext(profil, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ARGUMENTS_CHROMIUM,
-  });
+  const { navigateur, fermer } = await lancerChromium();
   try {
     const page = await navigateur.newPage();
     page.on('pageerror', (erreur) => console.error('Erreur de la page :', erreur));
@@ -39,8 +30,7 @@ export async function mesurerChromium({ nombre, logoDataUrl, phrase, runs }) {
     mesures.etapesRestauration = await appeler('etapesRestauration', phrase);
     return mesures;
   } finally {
-    await navigateur.close();
+    await fermer();
     site.fermer();
-    rmSync(profil, { recursive: true, force: true });
   }
 }

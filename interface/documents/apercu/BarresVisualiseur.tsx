@@ -109,7 +109,7 @@ export function BarreZoom(p: ProprietesZoom) {
   );
 }
 
-interface ProprietesInferieure {
+export interface ProprietesInferieure {
   statut: string;
   surImprimer(): void;
   surTelecharger(): void;
