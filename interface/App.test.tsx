@@ -7,7 +7,7 @@ import { CLE_SESSION } from './accounts/session/cleSession';
 import { demarrerAppareilMaitre, type EtatDemarrage } from './accounts/session/demarrage';
 import App from './App';
 import { ecrireDansTransaction, TABLE_COMPTES, TABLE_PARAMETRES } from './core';
-import { baseVierge } from './core/stockage/baseDeTest';
+import { baseVierge } from './core/stockage/baseDeTest.test-utils';
 
 vi.mock('./accounts/identification/secret', async (original) => {
   const module = await original<typeof import('./accounts/identification/secret')>();

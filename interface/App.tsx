@@ -2,12 +2,12 @@
 // session (the page was served by the owner's LAN server to a browser) or the master device's session
 // (owner's initialisation, unlock screen or unlocked session).
 import { useEffect, useState } from 'react';
-import { SessionMaitre } from './coquille/SessionMaitre';
-import { demarrerAppareilMaitre, type EtatDemarrage } from './accounts/session/demarrage';
-import { signalerEchec } from './bridge/texteEchec';
-import { NOM_PRODUIT } from './bridge/parametres';
-import { detecterModeSecondaire, type ModeSecondaire } from './lan/collaborateur';
-import { SessionCollaborateur } from './lan/collaborateur/SessionCollaborateur';
+import { SessionMaitre } from './coquille';
+import { demarrerAppareilMaitre, type EtatDemarrage } from './accounts';
+import { signalerEchec } from './bridge';
+import { NOM_PRODUIT } from './bridge';
+import { detecterModeSecondaire, type ModeSecondaire } from './lan';
+import { SessionCollaborateur } from './coquille';
 
 /** The start-up work done before the first screen: open the store, read the accounts and the profile. */
 export type Demarrage = () => Promise<EtatDemarrage>;

@@ -1,7 +1,7 @@
 // Entry point: shows the machine's last theme at once, then mounts the interface into the page's root.
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { lireTheme } from './accounts/affichage/theme';
+import { lireTheme } from './accounts';
 import App from './App';
 import './styles/base.css';
 import './styles/cases-a-cocher.css';

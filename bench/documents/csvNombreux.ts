@@ -4,7 +4,7 @@
 
 import { module1 } from '../../interface/core/catalogue/module1';
 import { construireCsv } from '../../interface/core/csv/exportCsv';
-import { fichesNombreuses } from '../../interface/documents/pdf/fichesDeTest';
+import { fichesNombreuses } from '../../interface/documents/pdf/fichesDeTest.test-utils';
 
 export function csvNombreux(nombre: number): string {
   return construireCsv(module1, fichesNombreuses(module1, nombre));

@@ -3,7 +3,7 @@
 // viewer and the document functions stay lazy chunks, as in the application's build.
 
 import { createRoot } from 'react-dom/client';
-import { EspaceModule, type ContexteEspace } from '../../interface/core/espace';
+import { EspaceModule, type ContexteEspace } from '../../interface/espace';
 import '../../interface/styles/base.css';
 import '../../interface/styles/cases-a-cocher.css';
 

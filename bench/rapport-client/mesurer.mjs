@@ -30,7 +30,7 @@ try {
   const { groupesClients } = await charger('interface/documents/rapport-client/lectureFiches.ts');
   const { rassemblerRapport } = await charger('interface/documents/rapport-client/rassemblerRapport.ts');
   const { documentRapport } = await charger('interface/documents/rapport-client/documentRapport.ts');
-  const { structureParDefaut } = await charger('interface/accounts/structure/structure.ts');
+  const { structureParDefaut } = await charger('interface/core/structure/structure.ts');
   const fiches = fichesNombreuses(NOMBRE);
   const groupement = [];
   const rassemblement = [];

@@ -3,7 +3,7 @@
 // lazy chunk, the PDF engine another.
 
 import { createRoot } from 'react-dom/client';
-import { structureParDefaut } from '../../interface/accounts/structure/structure';
+import { structureParDefaut } from '../../interface/core/structure/structure';
 import { catalogueModules } from '../../interface/core/catalogue/catalogue';
 import RapportClientMensuel from '../../interface/documents/rapport-client/RapportClientMensuel';
 import { creerPileRetour, FournisseurPileRetour } from '../../interface/ui/retour';

@@ -4,7 +4,7 @@
 // Tasks API (tasks over 50 ms) and a zero-delay timer that notes the longest gap between its turns.
 
 import { deleteDB } from 'idb';
-import { structureParDefaut } from '../../interface/accounts/structure/structure';
+import { structureParDefaut } from '../../interface/core/structure/structure';
 import { ecrireDansTransaction, fermerBase, ouvrirBase } from '../../interface/core/stockage/base';
 import { NOM_BASE } from '../../interface/core/stockage/schema';
 import { base64VersOctets, texteVersBase64 } from '../../interface/bridge/base64';

@@ -4,7 +4,7 @@
 
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { EspaceModule, type ContexteEspace } from '../../interface/core/espace';
+import { EspaceModule, type ContexteEspace } from '../../interface/espace';
 import '../../interface/styles/base.css';
 import '../../interface/styles/cases-a-cocher.css';
 

@@ -1,7 +1,7 @@
 // The minimal header above the initialisation and unlock screens: the application's logo and name.
 
 import type { ReactNode } from 'react';
-import { NOM_PRODUIT } from '../bridge/parametres';
+import { NOM_PRODUIT } from '../bridge';
 import { TitreAjuste } from './affichage/TitreAjuste';
 
 export const LOGO_APPLICATION = '/medias/logos/logo-studio-cm-hdr.svg';

@@ -1,7 +1,7 @@
 // The bottom bar of the phone layout: the first three modules and "Plus".
 
 import { catalogueModules } from '../core';
-import { Icone } from '../ui/Icone';
+import { Icone } from '../ui';
 import type { Emplacement } from './historique';
 
 interface Proprietes {

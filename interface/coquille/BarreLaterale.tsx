@@ -3,7 +3,7 @@
 // desktop the bar is wider and folds.
 
 import { catalogueModules } from '../core';
-import { Icone } from '../ui/Icone';
+import { Icone } from '../ui';
 import { ENTREE_ACCUEIL, type EntreeEcran } from './entrees';
 import type { Emplacement } from './historique';
 

@@ -2,11 +2,11 @@
 // product name, then theme, settings and padlock. In a collaborator's browser the padlock ends the Wi-Fi
 // session instead of locking.
 
-import { NOM_PRODUIT } from '../bridge/parametres';
-import { TitreAjuste } from '../accounts/affichage/TitreAjuste';
-import type { Theme } from '../accounts/affichage/theme';
-import { LOGO_APPLICATION } from '../accounts/EnTeteMinimal';
-import { Icone } from '../ui/Icone';
+import { NOM_PRODUIT } from '../bridge';
+import { TitreAjuste } from '../accounts';
+import type { Theme } from '../accounts';
+import { LOGO_APPLICATION } from '../accounts';
+import { Icone } from '../ui';
 
 interface Proprietes {
   surAccueil: boolean;

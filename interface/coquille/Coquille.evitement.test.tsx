@@ -4,9 +4,9 @@ import { cleanup, render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, expect, it } from 'vitest';
 import type { Compte } from '../accounts/identification/compte';
-import { structureParDefaut } from '../accounts/structure/structure';
-import { oublierEtatsListe } from '../core/espace/etatListe';
-import { baseVierge } from '../core/stockage/baseDeTest';
+import { structureParDefaut } from '../core/structure/structure';
+import { oublierEtatsListe } from '../espace/liste/etatListe';
+import { baseVierge } from '../core/stockage/baseDeTest.test-utils';
 import { SessionMaitre } from './SessionMaitre';
 
 beforeEach(() => {

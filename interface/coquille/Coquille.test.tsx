@@ -2,12 +2,12 @@ import { act, cleanup, render, renderHook, screen, waitFor, within } from '@test
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { catalogueModules, ecrireDansTransaction, enregistrerFiche } from '../core';
-import { oublierEtatsListe } from '../core/espace/etatListe';
-import { baseVierge, journalComplet } from '../core/stockage/baseDeTest';
+import { oublierEtatsListe } from '../espace/liste/etatListe';
+import { baseVierge, journalComplet } from '../core/stockage/baseDeTest.test-utils';
 import type { Compte } from '../accounts/identification/compte';
 import { permissionsDuRole, type Role } from '../accounts/identification/roles';
 import { SessionMaitre } from './SessionMaitre';
-import { structureParDefaut } from '../accounts/structure/structure';
+import { structureParDefaut } from '../core/structure/structure';
 import { demanderRetour } from './retour';
 import { useNavigation } from './useNavigation';
 

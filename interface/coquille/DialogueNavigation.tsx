@@ -1,6 +1,6 @@
 // Asked before leaving a module form that holds unsaved input.
 
-import { Dialogue } from '../ui/Dialogue';
+import { Dialogue } from '../ui';
 
 interface Proprietes {
   surContinuer(): void;

@@ -2,7 +2,7 @@
 // close it, focus goes to its first entry on opening.
 
 import { useEffect, useRef } from 'react';
-import { Icone } from '../ui/Icone';
+import { Icone } from '../ui';
 
 export interface EntreeTiroir {
   cle: string;

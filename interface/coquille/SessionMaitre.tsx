@@ -1,16 +1,16 @@
 // What the master device's window shows once started: the owner's initialisation, the unlock screen, or the
 // unlocked session in the application's frame, in the current account's theme and layout.
 
-import { useAffichage } from '../accounts/affichage/useAffichage';
-import { EnTeteMinimal } from '../accounts/EnTeteMinimal';
+import { useAffichage } from '../accounts';
+import { EnTeteMinimal } from '../accounts';
 import { Coquille } from './Coquille';
-import { EcranInitialisation } from '../accounts/initialisation/EcranInitialisation';
-import { EcranDeverrouillage } from '../accounts/session/EcranDeverrouillage';
-import type { EtatDemarrage } from '../accounts/session/demarrage';
-import { useSessionMaitre } from '../accounts/session/useSessionMaitre';
-import { lireComptes } from '../accounts/identification/compte';
+import { EcranInitialisation } from '../accounts';
+import { EcranDeverrouillage } from '../accounts';
+import type { EtatDemarrage } from '../accounts';
+import { useSessionMaitre } from '../accounts';
+import { lireComptes } from '../accounts';
 import { ServeurWifiProvider } from '../lan';
-import { useSauvegardesAuto } from '../sync/sauvegarde-auto';
+import { useSauvegardesAuto } from '../sync';
 
 export function SessionMaitre({ demarrage }: { demarrage: EtatDemarrage }) {
   const session = useSessionMaitre(demarrage);

@@ -3,17 +3,17 @@
 // browser the device card tells the connection state instead of this installation's identifier.
 
 import { useEffect, useState } from 'react';
-import { signalerEchec } from '../bridge/texteEchec';
+import { signalerEchec } from '../bridge';
 import { catalogueModules } from '../core';
-import type { Compte } from '../accounts/identification/compte';
-import { libelleRole } from '../accounts/identification/roles';
-import { Icone } from '../ui/Icone';
-import { AlerteSauvegardeAuto } from '../sync/sauvegarde-auto/AlerteSauvegardeAuto';
-import { MARQUE_ACCUEIL, marquerAffichage } from '../accounts/marquesAffichage';
-import { paysParCode } from '../accounts/structure/pays';
-import type { Structure } from '../accounts/structure/structure';
-import { BoutonRapportClient } from '../documents/rapport-client/BoutonRapportClient';
-import type { SourceFiches } from '../core/source/source';
+import type { Compte } from '../accounts';
+import { libelleRole } from '../accounts';
+import { Icone } from '../ui';
+import { AlerteSauvegardeAuto } from '../sync';
+import { MARQUE_ACCUEIL, marquerAffichage } from '../accounts';
+import { paysParCode } from '../core';
+import type { Structure } from '../core';
+import { BoutonRapportClient } from '../documents';
+import type { SourceFiches } from '../core';
 import { totalCompteurs, type CompteursModules } from './compteurs';
 
 interface Proprietes {

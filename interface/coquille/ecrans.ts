@@ -3,7 +3,7 @@
 // with the table as documentation that travels with the code. Home and the module screen are the frame's
 // own; every secondary screen comes from its declaration in the registry.
 
-import type { CleEcran, DeclarationEcran } from '../ui/ecrans';
+import type { CleEcran, DeclarationEcran } from '../core';
 import { registreEcrans } from './registre';
 
 export type { CleEcran };

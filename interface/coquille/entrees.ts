@@ -2,8 +2,8 @@
 // gives them. Screens a role may not open are left out (and, in a collaborator's browser, those it does
 // not offer), so that nobody is offered what the navigation would refuse.
 
-import type { Permissions } from '../definitions/partagees';
-import type { CleEcran } from '../ui/ecrans';
+import type { Permissions } from '../definitions';
+import type { CleEcran } from '../core';
 import { ecranAutorise } from './autorisations';
 import { registreEcrans } from './registre';
 

@@ -2,13 +2,13 @@
 // module screen belong to the frame itself; every other screen is one declaration in its subsystem's
 // folder, listed here. Adding a screen: declare it beside its code, then add it to this list.
 
-import { ecranParametres } from '../accounts/parametres/ecran';
-import { ecranJournal } from '../core/journal-ecran/ecran';
-import { ecranEquipe } from '../lan/equipe/ecran';
-import { ecranAide } from '../training/aide/ecran';
-import { ecranApropos } from '../training/apropos/ecran';
-import { ecranFormation } from '../training/ecran';
-import type { CleEcran, DeclarationEcran } from '../ui/ecrans';
+import { ecranParametres } from '../parametres';
+import { ecranJournal } from '../core';
+import { ecranEquipe } from '../lan';
+import { ecranAide } from '../training';
+import { ecranApropos } from '../training';
+import { ecranFormation } from '../training';
+import type { CleEcran, DeclarationEcran } from '../core';
 
 export const registreEcrans: readonly DeclarationEcran[] = Object.freeze([
   ecranParametres,

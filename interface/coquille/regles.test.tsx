@@ -1,7 +1,7 @@
 import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { catalogueModules, ecrireDansTransaction, TABLE_META } from '../core';
-import { baseVierge } from '../core/stockage/baseDeTest';
+import { baseVierge } from '../core/stockage/baseDeTest.test-utils';
 import { permissionsDuRole, type Role } from '../accounts/identification/roles';
 import { ecranAutorise } from './autorisations';
 import { entreesPermises } from './entrees';

@@ -3,7 +3,7 @@
 // In a collaborator's browser the session entry signs out of the team instead of locking.
 
 import { catalogueModules } from '../core';
-import type { Theme } from '../accounts/affichage/theme';
+import type { Theme } from '../accounts';
 import { ENTREE_ACCUEIL, type EntreeEcran } from './entrees';
 import type { Emplacement } from './historique';
 import type { EntreeTiroir, SectionTiroir } from './MenuTiroir';

@@ -4,9 +4,9 @@
 // the history only when nothing is open.
 
 import { useCallback, useEffect, useRef, useState } from 'react';
-import type { Permissions } from '../definitions/partagees';
-import type { CleEcran } from '../ui/ecrans';
-import { usePileRetour, useRetour } from '../ui/retour';
+import type { Permissions } from '../definitions';
+import type { CleEcran } from '../core';
+import { usePileRetour, useRetour } from '../ui';
 import { ecranAutorise } from './autorisations';
 import { depilerHistorique, empilerHistorique, type Emplacement } from './historique';
 import { EVENEMENT_RETOUR } from './retour';

@@ -2,7 +2,7 @@
 // document that remember one, the style of a table cell and the document request that the PDF builder,
 // the A4 viewer and printing all take.
 
-import type { Structure } from '../accounts/structure/structure';
+import type { Structure } from '../core';
 
 export type Orientation = 'portrait' | 'landscape';
 

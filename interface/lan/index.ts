@@ -7,33 +7,29 @@
 // through `useServeurWifi()`.
 
 export type { EtatServeurWifi, SessionWifi, EssaiRetenu, MutationWifi, ReleveWifi } from './serveur/types';
-export { etatParDefaut, lienBaseWifi, PORT_SERVEUR_WIFI } from './serveur/etat';
-export {
-  demarrerServeurWifi,
-  arreterServeurWifi,
-  lireEtatServeurWifi,
-  publierSnapshotWifi,
-  tirerMutationsWifi,
-  revoquerSessionWifi,
-} from './serveur/commandes';
+export type { etatParDefaut, lienBaseWifi, PORT_SERVEUR_WIFI } from './serveur/etat';
+export type { demarrerServeurWifi, arreterServeurWifi, lireEtatServeurWifi, publierSnapshotWifi, tirerMutationsWifi, revoquerSessionWifi } from './serveur/commandes';
 export * from './serveur/messages';
 
 export type { Invitation, StatutInvitation } from './invitations/invitation';
-export { creerInvitation, DUREE_INVITATION_MS, reecrireLienInvitation } from './invitations/creation';
-export { validerInvitation } from './invitations/validation';
-export { messageInvitation } from './invitations/message';
-export {
-  lireInvitations,
-  enregistrerInvitations,
-  ajouterInvitation,
-  CLE_INVITATIONS,
-  PLAFOND_INVITATIONS,
-} from './invitations/stockage';
+export type { creerInvitation, DUREE_INVITATION_MS, reecrireLienInvitation } from './invitations/creation';
+export type { validerInvitation } from './invitations/validation';
+export type { messageInvitation } from './invitations/message';
+export type { lireInvitations, enregistrerInvitations, ajouterInvitation, CLE_INVITATIONS, PLAFOND_INVITATIONS } from './invitations/stockage';
 
-export { construireSnapshot } from './synchronisation/snapshot';
-export { synchroniserServeurWifi, MESURE_CYCLE, type ContexteCycle } from './synchronisation/cycle';
-export { signalerDonneesChangees, surDonneesChangees } from '../core/stockage/donneesChangees';
-export { etatServeurCourant } from './synchronisation/magasinEtat';
-export { ServeurWifiProvider, useServeurWifi, type ServeurWifi } from './synchronisation/ServeurWifi';
+export type { construireSnapshot } from './synchronisation/snapshot';
+export type { synchroniserServeurWifi, MESURE_CYCLE, ContexteCycle } from './synchronisation/cycle';
+export type { etatServeurCourant } from './synchronisation/magasinEtat';
+export { ServeurWifiProvider, type useServeurWifi, type ServeurWifi } from './synchronisation/ServeurWifi';
 export { surFichesRecues } from './synchronisation/fichesRecues';
-export { INTERVALLE_CYCLE_MS } from './synchronisation/ServeurWifi';
+export type { INTERVALLE_CYCLE_MS } from './synchronisation/ServeurWifi';
+
+export { detecterModeSecondaire, type ModeSecondaire } from './collaborateur/index';
+export { ecranEquipe } from './equipe/ecran';
+
+export { BanniereWifi } from './collaborateur/BanniereWifi';
+export { EcranRejoindreEquipe } from './collaborateur/EcranRejoindreEquipe';
+export { type DependancesClient } from './collaborateur/clientCollaborateur';
+export { MESSAGE_DECONNEXION_MANUELLE } from './collaborateur/messages';
+export { sourceCollaborateur } from './collaborateur/sourceCollaborateur';
+export { useCollaborateur, type Collaborateur } from './collaborateur/useCollaborateur';

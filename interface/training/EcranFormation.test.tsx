@@ -2,7 +2,7 @@ import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { catalogueModules } from '../core/catalogue/catalogue';
-import { baseVierge } from '../core/stockage/baseDeTest';
+import { baseVierge } from '../core/stockage/baseDeTest.test-utils';
 import { enregistrerFiche } from '../core/stockage/enregistrement';
 import { Formation } from './EcranFormation';
 import { questionsEvaluation } from './questions';

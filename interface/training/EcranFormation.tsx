@@ -1,12 +1,12 @@
 // "Formation hors ligne": the learner's progress, one card per module (practise, evaluate, certificate),
 // the quiz when one is open, the diploma card once every module is passed, and the title window.
 
-import { catalogueModules } from '../core/catalogue/catalogue';
-import type { DefinitionModule } from '../core/catalogue/types';
-import { PRODUIT } from '../definitions/partagees';
-import type { ContexteEcran } from '../ui/ecrans';
-import { useRetour } from '../ui/retour/useRetour';
-import { FenetreTitre } from '../documents/titres';
+import { catalogueModules } from '../core';
+import type { DefinitionModule } from '../core';
+import { PRODUIT } from '../definitions';
+import type { ContexteEcran } from '../core';
+import { useRetour } from '../ui';
+import { FenetreTitre } from '../documents';
 import { badgeModule, estReussi, SEUIL_REUSSITE } from './notation';
 import { Quiz } from './Quiz';
 import { useFormation } from './useFormation';

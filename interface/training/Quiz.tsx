@@ -1,6 +1,6 @@
 // The evaluation of one module: five framed questions, three radio options each, then cancel or submit.
 
-import type { DefinitionModule } from '../core/catalogue/types';
+import type { DefinitionModule } from '../core';
 import { NOMBRE_QUESTIONS, type Reponses } from './notation';
 import { questionsEvaluation } from './questions';
 

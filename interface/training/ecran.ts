@@ -1,7 +1,7 @@
 // The offline course's place in the shell: every role, on the owner's machine and in collaborators'
 // browsers.
 
-import type { DeclarationEcran } from '../ui/ecrans';
+import type { DeclarationEcran } from '../core';
 
 export const ecranFormation: DeclarationEcran = {
   ecran: 'formation',

@@ -1,7 +1,7 @@
 // Marking of an evaluation and the rules of a stored result: best mark kept, pass dates and certificate
 // number set once, never taken back by a later, lower attempt. Pure: the clock is passed in.
 
-import { dateDuJour } from '../core/valeurs/dates';
+import { dateDuJour } from '../core';
 import type { Question } from './questions';
 
 /** Pass mark out of 20. */

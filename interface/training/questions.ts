@@ -1,7 +1,7 @@
 // The evaluation of a module: five questions built from the module's own definition, so that a change
 // in the catalogue (a renamed field, another first document) changes the quiz with it.
 
-import type { DefinitionModule } from '../core/catalogue/types';
+import type { DefinitionModule } from '../core';
 
 export interface Question {
   /** `q1` … `q5`. */

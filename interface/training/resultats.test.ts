@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { lireDansTransaction } from '../core/stockage/base';
-import { baseVierge } from '../core/stockage/baseDeTest';
+import { baseVierge } from '../core/stockage/baseDeTest.test-utils';
 import { enregistrerFiche } from '../core/stockage/enregistrement';
 import { TABLE_FORMATION } from '../core/stockage/schema';
 import { compterFichesPratique, enregistrerEvaluation, lireResultats, resultatsDeLApprenant } from './resultats';

@@ -1,9 +1,9 @@
 // The titles the course hands to the title window: a passed module's certificate, from its stored result,
 // and the diploma, dated today with a number made at each opening (never stored).
 
-import type { DefinitionModule } from '../core/catalogue/types';
-import { dateDuJour } from '../core/valeurs/dates';
-import type { TitreFormation } from '../documents/titres/types';
+import type { DefinitionModule } from '../core';
+import { dateDuJour } from '../core';
+import type { TitreFormation } from '../documents';
 import { referenceDiplome } from './notation';
 import type { ResultatLu } from './resultats';
 

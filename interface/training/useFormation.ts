@@ -3,8 +3,8 @@
 // of it but the stored results is screen state, lost when the screen is left.
 
 import { useCallback, useEffect, useState } from 'react';
-import type { DefinitionModule } from '../core/catalogue/types';
-import type { TitreFormation } from '../documents/titres/types';
+import type { DefinitionModule } from '../core';
+import type { TitreFormation } from '../documents';
 import { corriger, estReussi, messageEvaluation, MESSAGE_QUIZ_INCOMPLET, type Reponses } from './notation';
 import { questionsEvaluation } from './questions';
 import { compterFichesPratique, enregistrerEvaluation, lireResultats, type ResultatsApprenant } from './resultats';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { StockageCleValeur } from '../stockageNavigateur';
+import type { StockageCleValeur } from '../../core/stockage/stockageNavigateur';
 import { appliquerAffichageFormulaire, lireAffichageFormulaire } from './affichageFormulaire';
 import { clavierEcranOuvert, estTelephoneCompact, type MesuresFenetre } from './disposition';
 import { appliquerTheme, lireTheme } from './theme';

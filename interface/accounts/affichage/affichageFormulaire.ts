@@ -1,13 +1,8 @@
 // Form display preferences: field height and gap between label and field, remembered per layout (normal or
 // compact phone) and per account, applied as two style variables on the root element.
 
-import { ecrireCle, lireJson, stockagePersistant, type StockageCleValeur } from '../stockageNavigateur';
+import { ecrireCle, lireJson, stockagePersistant, type AffichageFormulaire, type StockageCleValeur } from '../../core';
 import { estTelephoneCompact } from './disposition';
-
-export interface AffichageFormulaire {
-  hauteurChampPx: number;
-  espacementLibellePx: number;
-}
 
 const VERSION_SCHEMA = 2;
 export const HAUTEUR_MIN = 40;

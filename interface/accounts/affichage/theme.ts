@@ -1,6 +1,6 @@
 // Light and dark themes, remembered for the machine and for each account.
 
-import { ecrireCle, lireCle, stockagePersistant, type StockageCleValeur } from '../stockageNavigateur';
+import { ecrireCle, lireCle, stockagePersistant, type StockageCleValeur } from '../../core';
 
 export type Theme = 'clair' | 'sombre';
 

@@ -2,11 +2,8 @@
 // keyboard and form display preferences, each kept in step with the root element and the stored preferences.
 
 import { useCallback, useEffect, useState } from 'react';
-import {
-  appliquerAffichageFormulaire,
-  lireAffichageFormulaire,
-  type AffichageFormulaire,
-} from './affichageFormulaire';
+import type { AffichageFormulaire } from '../../core';
+import { appliquerAffichageFormulaire, lireAffichageFormulaire } from './affichageFormulaire';
 import { CLASSE_CLAVIER_OUVERT, CLASSE_TELEPHONE_COMPACT } from './constantes';
 import { clavierEcranOuvert, estTelephoneCompact, mesurerFenetre } from './disposition';
 import { appliquerTheme, lireTheme, themeOppose, type Theme } from './theme';

@@ -1,6 +1,6 @@
 // Creation of a collaborator account by the owner (the team screen owns the form and what follows).
 
-import { signalerEchec } from '../../bridge/texteEchec';
+import { signalerEchec } from '../../bridge';
 import { ecrireDansTransaction, instantIso, TABLE_COMPTES, uuid } from '../../core';
 import { compteLu, lireComptes, memeIdentifiant, type Compte } from './compte';
 import { ROLE_COLLABORATEUR_PAR_DEFAUT, type Role } from './roles';

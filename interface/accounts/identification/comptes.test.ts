@@ -1,8 +1,8 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { ecrireDansTransaction, TABLE_COMPTES } from '../../core';
-import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest';
-import { lireStructure } from '../structure/stockageStructure';
-import { structureParDefaut } from '../structure/structure';
+import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
+import { lireStructure } from '../../core/structure/stockageStructure';
+import { structureParDefaut } from '../../core/structure/structure';
 import { creerCollaborateur, MESSAGE_COLLABORATEUR_INCOMPLET, MESSAGE_IDENTIFIANT_EXISTANT, type DemandeCollaborateur } from './collaborateur';
 import { lireComptes } from './compte';
 import { initialiserProprietaire } from './proprietaire';

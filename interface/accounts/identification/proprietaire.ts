@@ -1,9 +1,9 @@
 // Creation of the owner account at the first start of the master device, with the organisation profile.
 
-import { signalerEchec } from '../../bridge/texteEchec';
+import { signalerEchec } from '../../bridge';
 import { ajouterJournal, ecrireDansTransaction, instantIso, TABLE_COMPTES, TABLE_JOURNAL, TABLE_PARAMETRES, uuid } from '../../core';
-import { ecrireStructure } from '../structure/stockageStructure';
-import type { Structure } from '../structure/structure';
+import { ecrireStructure } from '../../core';
+import type { Structure } from '../../core';
 import type { Compte } from './compte';
 import { genererSelHex, hacherSecret } from './secret';
 import { estPinValide } from './validation';

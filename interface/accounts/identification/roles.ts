@@ -1,7 +1,7 @@
 // The four roles and the five permission flags each one grants. Any other role text, or none, is read as
 // the most restricted role, "lecteur", label included: a damaged or newer account record never grants more.
 
-import { DROITS_ROLES, type Permissions, type Role } from '../../definitions/partagees';
+import { DROITS_ROLES, type Permissions, type Role } from '../../definitions';
 
 export type { Permissions, Role };
 

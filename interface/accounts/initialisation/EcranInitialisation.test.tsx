@@ -1,9 +1,9 @@
 import { cleanup, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { baseVierge } from '../../core/stockage/baseDeTest';
+import { baseVierge } from '../../core/stockage/baseDeTest.test-utils';
 import { lireComptes } from '../identification/compte';
-import { lireStructure } from '../structure/stockageStructure';
+import { lireStructure } from '../../core/structure/stockageStructure';
 import { CLE_BROUILLON_INITIALISATION } from './brouillon';
 import { EcranInitialisation } from './EcranInitialisation';
 

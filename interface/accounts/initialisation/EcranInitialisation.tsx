@@ -1,7 +1,7 @@
 // First start of the master device: the two-step card that creates the owner account and the profile.
 
 import { useRef, useState, type FormEvent } from 'react';
-import { NOM_PRODUIT } from '../../bridge/parametres';
+import { NOM_PRODUIT } from '../../bridge';
 import type { Compte } from '../identification/compte';
 import {
   initialiserProprietaire,
@@ -9,8 +9,8 @@ import {
   MESSAGE_PIN_SIX_CHIFFRES,
 } from '../identification/proprietaire';
 import { estPinValide, filtrerPin } from '../identification/validation';
-import { libellePays, paysParCode, paysPrisEnCharge, villeApresChangementPays } from '../structure/pays';
-import type { Structure } from '../structure/structure';
+import { libellePays, paysParCode, paysPrisEnCharge, villeApresChangementPays } from '../../core';
+import type { Structure } from '../../core';
 import { ecrireBrouillon, effacerBrouillon, lireBrouillon, type BrouillonInitialisation } from './brouillon';
 import { construireStructureInitiale } from './structureInitiale';
 

@@ -1,13 +1,11 @@
 // The display card: field height and label gap for this account (applied and remembered at each move),
-// the live preview, the encrypted backup buttons, and the example records.
+// the live preview, then the actions the settings screen puts beside the reset button (the encrypted
+// backups and the example records, which belong to other subsystems).
 
-import type { Ref } from 'react';
-import type { ContexteEcran } from '../../ui/ecrans';
-import { BoutonsSauvegarde } from '../../sync/sauvegarde';
-import type { Structure } from '../structure/structure';
-import { affichageParDefaut, ECART_MAX, ECART_MIN, HAUTEUR_MAX, HAUTEUR_MIN, type AffichageFormulaire } from '../affichage/affichageFormulaire';
+import type { ReactNode, Ref } from 'react';
+import type { AffichageEcran, AffichageFormulaire } from '../../core';
+import { affichageParDefaut, ECART_MAX, ECART_MIN, HAUTEUR_MAX, HAUTEUR_MIN } from '../affichage/affichageFormulaire';
 import { libelleCurseur } from './textes';
-import { useExemples } from './useExemples';
 
 const CURSEURS: readonly { cle: keyof AffichageFormulaire; nom: string; min: number; max: number; testId: string }[] = [
   { cle: 'hauteurChampPx', nom: 'Hauteur', min: HAUTEUR_MIN, max: HAUTEUR_MAX, testId: 'slider-hauteur-champs' },
@@ -15,19 +13,14 @@ const CURSEURS: readonly { cle: keyof AffichageFormulaire; nom: string; min: num
 ];
 
 interface Proprietes {
-  affichage: ContexteEcran['affichage'];
-  structure: Structure;
-  utilisateur: string;
-  donneesModifiees(): void;
-  surMessage(message: string): void;
-  /** A restore brought a profile: it becomes the one in memory. */
-  surStructureRestauree(structure: Structure | null): void;
+  affichage: AffichageEcran;
+  /** Further buttons of the card's action row, after the reset. */
+  children?: ReactNode;
   ref?: Ref<HTMLElement>;
 }
 
-export function CarteAffichage({ affichage, structure, utilisateur, donneesModifiees, surMessage, surStructureRestauree, ref }: Proprietes) {
+export function CarteAffichage({ affichage, children, ref }: Proprietes) {
   const { compact, affichageFormulaire, definirAffichageFormulaire } = affichage;
-  const exemples = useExemples({ utilisateur, donneesModifiees, surMessage });
 
   return (
     <section ref={ref} tabIndex={-1} className="velmor-carte velmor-parametres-carte" aria-labelledby="titre-parametres-affichage">
@@ -70,27 +63,7 @@ export function CarteAffichage({ affichage, structure, utilisateur, donneesModif
         >
           {compact ? 'Rétablir par défaut (40 dp / 2 dp)' : 'Rétablir les valeurs par défaut'}
         </button>
-        <BoutonsSauvegarde
-          structure={structure}
-          utilisateur={utilisateur}
-          surMessage={surMessage}
-          surRestauree={(restauree) => {
-            surStructureRestauree(restauree);
-            donneesModifiees();
-          }}
-        />
-        <button type="button" className="velmor-bouton" data-testid="btn-generer-exemples" disabled={exemples.occupe} onClick={() => void exemples.generer()}>
-          Générer des exemples
-        </button>
-        <button
-          type="button"
-          className="velmor-bouton velmor-bouton-destructif"
-          data-testid="btn-effacer-exemples"
-          disabled={exemples.occupe}
-          onClick={() => void exemples.effacer()}
-        >
-          Effacer les exemples
-        </button>
+        {children}
       </div>
     </section>
   );

@@ -2,8 +2,8 @@
 // the profile in memory (the home title and documents made meanwhile follow it); only the button stores it.
 
 import type { FormEvent, Ref } from 'react';
-import { libellePays, mentionsPays, paysParCode, paysPrisEnCharge } from '../structure/pays';
-import type { Structure } from '../structure/structure';
+import { libellePays, mentionsPays, paysParCode, paysPrisEnCharge } from '../../core';
+import type { Structure } from '../../core';
 import type { Profil } from './useProfil';
 
 type ChampTexte = 'nomOrganisme' | 'villeSignature' | 'signataireFonction' | 'signataireNom';

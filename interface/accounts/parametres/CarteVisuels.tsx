@@ -2,7 +2,7 @@
 // PDFs, and its preview; and the way back to signing documents by hand.
 
 import type { Ref } from 'react';
-import { Icone } from '../../ui/Icone';
+import { Icone } from '../../ui';
 import { TYPES_IMAGES_ACCEPTES } from './imageProfil';
 import { CHAMPS_VISUELS, type GenreVisuel, type Profil } from './useProfil';
 

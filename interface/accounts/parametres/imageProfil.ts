@@ -3,7 +3,7 @@
 // every LAN snapshot and every PDF, so a 50 MB photo would weigh on all of them; and the picker's filter
 // and the file's declared type are only hints (any file can be renamed), hence the check of the first bytes.
 
-import { MESSAGES_PARAMETRES } from './textes';
+import { MESSAGES_PROFIL } from './textes';
 
 /** 2 MiB: far above a logo or a scanned signature, far below what would bloat backups and documents. */
 export const TAILLE_MAX_IMAGE = 2 * 1024 * 1024;
@@ -47,14 +47,14 @@ export type ResultatImage = { ok: true; dataUrl: string } | { ok: false; message
  */
 export async function lireImageProfil(fichier: Blob): Promise<ResultatImage> {
   // Refused before reading: a huge file is never loaded into memory.
-  if (fichier.size > TAILLE_MAX_IMAGE) return { ok: false, message: MESSAGES_PARAMETRES.imageRefusee };
+  if (fichier.size > TAILLE_MAX_IMAGE) return { ok: false, message: MESSAGES_PROFIL.imageRefusee };
   let octets: Uint8Array;
   try {
     octets = new Uint8Array(await fichier.arrayBuffer());
   } catch {
-    return { ok: false, message: MESSAGES_PARAMETRES.imageIllisible };
+    return { ok: false, message: MESSAGES_PROFIL.imageIllisible };
   }
   const type = typeImage(octets);
-  if (!type || octets.length > TAILLE_MAX_IMAGE) return { ok: false, message: MESSAGES_PARAMETRES.imageRefusee };
+  if (!type || octets.length > TAILLE_MAX_IMAGE) return { ok: false, message: MESSAGES_PROFIL.imageRefusee };
   return { ok: true, dataUrl: `data:${type};base64,${base64(octets)}` };
 }

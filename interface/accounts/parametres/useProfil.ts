@@ -3,10 +3,10 @@
 // profile in memory (so a name typed but not saved is stored by the next checkbox too).
 
 import { useRef } from 'react';
-import { enregistrerStructure, MESSAGE_STRUCTURE_ENREGISTREE } from '../structure/stockageStructure';
-import type { Structure } from '../structure/structure';
+import { enregistrerStructure, MESSAGE_STRUCTURE_ENREGISTREE } from '../../core';
+import type { Structure } from '../../core';
 import { lireImageProfil } from './imageProfil';
-import { MESSAGES_PARAMETRES } from './textes';
+import { MESSAGES_PROFIL } from './textes';
 
 /** The three images of the profile, each with the flag that an import switches on. */
 export type GenreVisuel = 'logo' | 'signature' | 'cachet';
@@ -64,10 +64,10 @@ export function useProfil({ structure, definirStructure, utilisateur, surMessage
       return;
     }
     const { image, drapeau } = CHAMPS_VISUELS[genre];
-    await enregistrer({ [image]: lue.dataUrl, [drapeau]: true }, MESSAGES_PARAMETRES.visuelImporte);
+    await enregistrer({ [image]: lue.dataUrl, [drapeau]: true }, MESSAGES_PROFIL.visuelImporte);
   };
 
-  const retourManuscrit = () => enregistrer({ apposerSignature: false, apposerCachet: false }, MESSAGES_PARAMETRES.retourManuscrit);
+  const retourManuscrit = () => enregistrer({ apposerSignature: false, apposerCachet: false }, MESSAGES_PROFIL.retourManuscrit);
 
   return { structure, modifier, enregistrer, importerVisuel, retourManuscrit };
 }

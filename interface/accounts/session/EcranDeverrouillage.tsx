@@ -1,10 +1,10 @@
 // The unlock screen: choose or type an account, type its six-digit PIN.
 
 import { useEffect, useRef, useState, type FormEvent } from 'react';
-import { NOM_PRODUIT } from '../../bridge/parametres';
+import { NOM_PRODUIT } from '../../bridge';
 import { TitreAjuste } from '../affichage/TitreAjuste';
 import { LOGO_APPLICATION } from '../EnTeteMinimal';
-import { Icone } from '../../ui/Icone';
+import { Icone } from '../../ui';
 import { MARQUE_DEVERROUILLAGE, marquerAffichage } from '../marquesAffichage';
 import type { Compte } from '../identification/compte';
 import { filtrerPin } from '../identification/validation';

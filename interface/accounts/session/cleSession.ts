@@ -1,7 +1,7 @@
 // The per-window session key: the id of the unlocked account, kept in the window's session store so that a
 // reload of the interface stays unlocked, while a new start of the application asks for the PIN again.
 
-import { ecrireCle, lireCle, retirerCle, stockageFenetre, type StockageCleValeur } from '../stockageNavigateur';
+import { ecrireCle, lireCle, retirerCle, stockageFenetre, type StockageCleValeur } from '../../core';
 
 export const CLE_SESSION = 'velmor-session-uid';
 

@@ -2,8 +2,8 @@
 
 import { ouvrirBase } from '../../core';
 import { lireComptes, type Compte } from '../identification/compte';
-import { lireStructure } from '../structure/stockageStructure';
-import type { Structure } from '../structure/structure';
+import { lireStructure } from '../../core';
+import type { Structure } from '../../core';
 import { lireCleSession } from './cleSession';
 import { deciderDemarrage, type DecisionDemarrage } from './decision';
 

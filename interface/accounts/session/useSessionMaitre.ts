@@ -3,7 +3,7 @@
 
 import { useCallback, useEffect, useState } from 'react';
 import type { Compte } from '../identification/compte';
-import type { Structure } from '../structure/structure';
+import type { Structure } from '../../core';
 import { ecrireCleSession, retirerCleSession } from './cleSession';
 import type { EtatDemarrage } from './demarrage';
 import { RAISON_ARRIERE_PLAN, RAISON_INACTIVITE } from './messages';

@@ -2,7 +2,7 @@
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode, regleReste, regleTotal, sommeHorsAnnulees } from './regles';
 import { MODES_PAIEMENT } from './modesPaiement';
-import { TABLES_MODULES } from '../../definitions/partagees';
+import { TABLES_MODULES } from '../../definitions';
 import type { DefinitionModule } from './types';
 
 export const module1: DefinitionModule = {

@@ -1,7 +1,7 @@
 // Module 2 — editorial calendar: posts, Reels, TikToks and WhatsApp statuses.
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode, regleTotal, sommeHorsAnnulees } from './regles';
-import { TABLES_MODULES } from '../../definitions/partagees';
+import { TABLES_MODULES } from '../../definitions';
 import type { DefinitionModule } from './types';
 
 export const module2: DefinitionModule = {

@@ -1,7 +1,7 @@
 // Module 3 — sponsored campaigns (Meta Ads, TikTok Ads): budgets and results.
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode, regleTotal, sommeHorsAnnulees } from './regles';
-import { TABLES_MODULES } from '../../definitions/partagees';
+import { TABLES_MODULES } from '../../definitions';
 import type { DefinitionModule } from './types';
 
 export const module3: DefinitionModule = {

@@ -1,7 +1,7 @@
 // Module 4 — network of client brands, personalities, influencers and creative partners.
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode } from './regles';
-import { TABLES_MODULES } from '../../definitions/partagees';
+import { TABLES_MODULES } from '../../definitions';
 import type { DefinitionModule } from './types';
 
 export const module4: DefinitionModule = {

@@ -3,7 +3,7 @@
 
 import { MODES_PAIEMENT } from './modesPaiement';
 import { compteStatut, compteTout, regleAujourdhui, regleCode, sommeHorsAnnulees } from './regles';
-import { TABLES_MODULES } from '../../definitions/partagees';
+import { TABLES_MODULES } from '../../definitions';
 import type { DefinitionModule } from './types';
 
 export const module5: DefinitionModule = {

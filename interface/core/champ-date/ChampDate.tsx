@@ -5,7 +5,7 @@
 // (Tab past the panel's last button): a panel left open would cover the next fields.
 
 import { useEffect, useId, useRef, useState, type FocusEvent, type KeyboardEvent, type PointerEvent } from 'react';
-import { useRetour } from '../../ui/retour';
+import { useRetour } from '../../ui';
 import type { DefinitionChamp } from '../catalogue/types';
 import { dateDuJour, isoVersDateFr, MESSAGES_DATE, masquerDateSaisie, validerDateFr, validerDateSaisie } from '../valeurs/dates';
 import { libelleChamp } from '../valeurs/libelles';

@@ -7,7 +7,7 @@ import type { Fiche } from '../catalogue/types';
 import { sourceLocale, type SourceFiches } from '../source/source';
 import { genererExemples } from '../stockage/exemples';
 import { lireFiches } from '../stockage/lecture';
-import { baseVierge, journalComplet } from '../stockage/baseDeTest';
+import { baseVierge, journalComplet } from '../stockage/baseDeTest.test-utils';
 import { decouperEnregistrementsCsv, rangsCsv } from './enregistrements';
 import { decouperLigneCsv, echapperCsv } from './echappement';
 import { retirerProtection } from './formules';

@@ -4,7 +4,7 @@
 // label, not in it, and is hidden from assistive technology, which reads the hint as the description.
 
 import { useId } from 'react';
-import { NUMERO_SUPPORT } from '../../bridge/parametres';
+import { NUMERO_SUPPORT } from '../../bridge';
 import type { DefinitionChamp } from '../catalogue/types';
 import { formaterMontant } from '../valeurs/montants';
 import { libelleChamp } from '../valeurs/libelles';

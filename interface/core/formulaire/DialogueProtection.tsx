@@ -1,6 +1,6 @@
 // The unsaved-changes dialog of the form: keep typing, abandon (the draft of a new record stays), or save.
 
-import { Dialogue } from '../../ui/Dialogue';
+import { Dialogue } from '../../ui';
 
 interface Proprietes {
   surContinuer(): void;

@@ -6,7 +6,7 @@
 // after a refused save (useFocusFormulaire).
 
 import { useId, useMemo, useRef, type CSSProperties, type KeyboardEvent } from 'react';
-import { NUMERO_SUPPORT } from '../../bridge/parametres';
+import { NUMERO_SUPPORT } from '../../bridge';
 import { ChampDate } from '../champ-date/ChampDate';
 import type { DefinitionModule } from '../catalogue/types';
 import { AvisBrouillon } from './AvisBrouillon';

@@ -5,7 +5,7 @@ import { cleanup, screen, waitFor } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
 import { module3 } from '../catalogue/module3';
 import type { Fiche } from '../catalogue/types';
-import { champ, erreurs, monterFormulaire } from './formulaireDeTest';
+import { champ, erreurs, monterFormulaire } from './formulaireDeTest.test-utils';
 
 afterEach(cleanup);
 

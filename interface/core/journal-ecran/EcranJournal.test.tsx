@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ajouterJournal } from '../journal/journal';
 import { ecrireDansTransaction } from '../stockage/base';
-import { baseVierge, journalComplet } from '../stockage/baseDeTest';
+import { baseVierge, journalComplet } from '../stockage/baseDeTest.test-utils';
 import { TABLE_JOURNAL } from '../stockage/schema';
 import { EcranJournal } from './EcranJournal';
 import { horodatageAffiche } from './format';

@@ -1,6 +1,6 @@
 // The audit journal's place in the shell: roles with the audit right, never in a collaborator's browser.
 
-import type { DeclarationEcran } from '../../ui/ecrans';
+import type { DeclarationEcran } from '../ecrans';
 
 export const ecranJournal: DeclarationEcran = {
   ecran: 'journal',

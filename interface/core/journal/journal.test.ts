@@ -1,7 +1,7 @@
 import { createHash } from 'node:crypto';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ouvrirBase } from '../stockage/base';
-import { baseVierge, journalComplet } from '../stockage/baseDeTest';
+import { baseVierge, journalComplet } from '../stockage/baseDeTest.test-utils';
 import { horodatageSuivant } from './chaine';
 import { EMPREINTE_ORIGINE, empreinteSha256 } from './empreinte';
 import { ajouterJournal, lireEntreesRecentes, verifierJournal } from './journal';

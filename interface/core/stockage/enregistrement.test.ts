@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ajouterJournal, verifierJournal } from '../journal/journal';
 import { ouvrirBase } from './base';
-import { baseVierge, journalComplet } from './baseDeTest';
+import { baseVierge, journalComplet } from './baseDeTest.test-utils';
 import { enregistrerFiche } from './enregistrement';
 import { lireFiche, lireFiches } from './lecture';
 import { NOM_BASE, tablesBase, VERSION_BASE } from './schema';

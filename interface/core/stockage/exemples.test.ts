@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { catalogueModules } from '../catalogue/catalogue';
-import { baseVierge, journalComplet } from './baseDeTest';
+import { baseVierge, journalComplet } from './baseDeTest.test-utils';
 import { enregistrerFiche } from './enregistrement';
 import { effacerExemples, genererExemples } from './exemples';
 import { lireFiche, lireFiches } from './lecture';

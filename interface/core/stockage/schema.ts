@@ -3,7 +3,7 @@
 import type { IDBPDatabase } from 'idb';
 import { catalogueModules } from '../catalogue/catalogue';
 import type { DefinitionModule } from '../catalogue/types';
-import { PRODUIT } from '../../definitions/partagees';
+import { PRODUIT } from '../../definitions';
 
 /** Package identifier fixed at build time; the store name is derived from it. */
 export const IDENTIFIANT_PAQUET = PRODUIT.identifiant;

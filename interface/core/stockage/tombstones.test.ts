@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ouvrirBase } from './base';
-import { baseVierge, journalComplet } from './baseDeTest';
+import { baseVierge, journalComplet } from './baseDeTest.test-utils';
 import { enregistrerFiche } from './enregistrement';
 import { lireFiches } from './lecture';
 import { fusionnerListes, PLAFOND_TOMBSTONES } from './listeTombstones';

@@ -2,7 +2,7 @@
 // page, the signature box and totals on the last page, footer. Every value is React text.
 
 import { forwardRef, Fragment } from 'react';
-import type { Structure } from '../../accounts/structure/structure';
+import type { Structure } from '../../core';
 import { formatA4, libelleOrientation } from '../mise-en-page/geometrie';
 import { fonctionSignataire, lieuEtDate } from '../pdf/signaturePdf';
 import { imagesDocument } from '../impression/imagesDocument';

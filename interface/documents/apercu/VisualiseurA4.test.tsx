@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen, within } from '@testing-librar
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { creerPileRetour, FournisseurPileRetour } from '../../ui/retour';
-import { demandeDeTest, lignesNumerotees, structureDeTest } from '../impression/demandeDeTest';
+import { demandeDeTest, lignesNumerotees, structureDeTest } from '../impression/demandeDeTest.test-utils';
 import type { ProprietesVisualiseurA4 } from './proprietes';
 import { VisualiseurA4 } from './VisualiseurA4';
 

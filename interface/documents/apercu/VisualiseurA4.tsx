@@ -2,7 +2,7 @@
 // with zoom and fit, full screen, orientation switch and the document's actions. Closed by its buttons,
 // Escape and the frame's back action.
 
-import { dateDuJour } from '../../core/valeurs/dates';
+import { dateDuJour } from '../../core';
 import type { DemandeDocument } from '../types';
 import { CadreVisualiseurA4 } from './CadreVisualiseurA4';
 import { FeuilleA4 } from './FeuilleA4';

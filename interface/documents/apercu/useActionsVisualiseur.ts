@@ -2,7 +2,7 @@
 // sharing leaves its result in the status.
 
 import { useEffect, useRef, useState } from 'react';
-import { partagerFichier } from '../../bridge/partagerFichier';
+import { partagerFichier } from '../../bridge';
 import type { Orientation } from '../types';
 import type { PdfGenere, ProprietesVisualiseurA4 } from './proprietes';
 

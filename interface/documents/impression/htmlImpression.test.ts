@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { demandeDeTest, PIXEL_PNG, structureDeTest } from './demandeDeTest';
+import { demandeDeTest, PIXEL_PNG, structureDeTest } from './demandeDeTest.test-utils';
 import { echapperHtml } from './echapperHtml';
 import { htmlImpression } from './htmlImpression';
 import { imageUtilisable } from './imagesDocument';

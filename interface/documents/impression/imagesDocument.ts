@@ -3,7 +3,7 @@
 // WebP data URL in well-formed Base64 passes, which also means an image field can never carry markup or an
 // address into the printed page.
 
-import type { Structure } from '../../accounts/structure/structure';
+import type { Structure } from '../../core';
 
 /** Past this, the image is left out rather than copied into every page that shows it (about 7.5 MB). */
 export const TAILLE_MAX_DATA_URL = 10_000_000;

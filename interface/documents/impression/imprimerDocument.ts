@@ -1,6 +1,7 @@
 // Direct printing of a table document: the PDF for hosts that print it, the HTML page for the others.
 
-import { definitionPdfTableau, rendrePdfBase64 } from '../pdf';
+import { definitionPdfTableau } from '../pdf/definitionTableau';
+import { rendrePdfBase64 } from '../pdf/moteurPdf';
 import type { DemandeDocument } from '../types';
 import { htmlImpression } from './htmlImpression';
 import { imprimerViaCadre, type ResultatImpression } from './imprimerViaCadre';

@@ -1,5 +1,5 @@
-export { echapperHtml } from './echapperHtml';
-export { htmlImpression } from './htmlImpression';
-export { imprimerViaCadre, type ResultatImpression } from './imprimerViaCadre';
-export { imprimerDocument, type ResultatImpressionDocument } from './imprimerDocument';
-export { messageImpression } from './messageImpression';
+export type { echapperHtml } from './echapperHtml';
+export type { htmlImpression } from './htmlImpression';
+export type { imprimerViaCadre, ResultatImpression } from './imprimerViaCadre';
+export type { imprimerDocument, ResultatImpressionDocument } from './imprimerDocument';
+export type { messageImpression } from './messageImpression';

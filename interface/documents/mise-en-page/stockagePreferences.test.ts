@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import type { StockageCleValeur } from '../../accounts/stockageNavigateur';
+import type { StockageCleValeur } from '../../core/stockage/stockageNavigateur';
 import { ID_LIGNE_ENTETE, miseEnPageParDefaut, stylerCellule } from './miseEnPage';
 import {
   CLE_MISES_EN_PAGE,

@@ -9,7 +9,7 @@ import {
   retirerCle,
   stockagePersistant,
   type StockageCleValeur,
-} from '../../accounts/stockageNavigateur';
+} from '../../core';
 import type { Orientation, TypeDocument } from '../types';
 import { orientationRecommandee } from './geometrie';
 import { miseEnPageParDefaut, normaliserMiseEnPage, type MiseEnPageTableau } from './miseEnPage';

@@ -2,7 +2,7 @@
 // (moteurPdf.worker.ts), or in the page where no worker can run (moteurPdf.ts); each brings its own way of
 // fetching the engine's files.
 
-import { ErreurVelmor } from '../../bridge/texteEchec';
+import { ErreurVelmor } from '../../bridge';
 import { definitionPourMoteur } from './definitionPourMoteur';
 import { DISPOSITIONS_TABLEAU_PDF } from './grilleTableauPdf';
 import { policesDuJeu } from './policesPdf';

@@ -1,6 +1,6 @@
 // Which fields a list document shows as columns.
 
-import type { DefinitionModule } from '../../core/catalogue/types';
+import type { DefinitionModule } from '../../core';
 import { geometriePage } from '../mise-en-page/geometrie';
 import type { Orientation } from '../types';
 

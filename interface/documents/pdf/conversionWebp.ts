@@ -3,7 +3,7 @@
 // as PNG before the document is built; elsewhere, or when that fails, the image is left out and named in
 // the message (imagesPdf.ts).
 
-import type { Structure } from '../../accounts/structure/structure';
+import type { Structure } from '../../core';
 import { lireImagePdf, PIXELS_MAX_IMAGE_PDF } from './imagesPdf';
 
 /** A decoding that neither succeeds nor fails must not hold the export: past this the image is left out. */

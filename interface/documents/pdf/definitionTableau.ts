@@ -1,7 +1,7 @@
 // The PDF definition of a table document (record sheet, list statement, blank form): one A4 page format,
 // the letterhead, the title, the table, the signature block and a footer with the page count.
 
-import { NOM_PRODUIT } from '../../bridge/parametres';
+import { NOM_PRODUIT } from '../../bridge';
 import { geometriePage } from '../mise-en-page/geometrie';
 import type { DemandeDocument, Orientation } from '../types';
 import { barreCouleurs, doubleFilet, enTete, titreDocument } from './enTetePdf';

@@ -7,7 +7,7 @@ import { colonnesDocument } from './colonnesDocument';
 import { construireDemandeDocument } from './demandeDocument';
 import { definitionPdfTableau } from './definitionTableau';
 import { demandeFicheVierge } from './ficheVierge';
-import { contexteDeTest, fichesExemples } from './fichesDeTest';
+import { contexteDeTest, fichesExemples } from './fichesDeTest.test-utils';
 import { DISPOSITIONS_TABLEAU_PDF } from './grilleTableauPdf';
 import { noeudPiedDePage } from './piedDePagePdf';
 import { margeVerticalePdf, paddingPdf, taillePoliceTableau } from './tableauPdf';

@@ -1,11 +1,11 @@
 // A document request built from module records: the record sheet of one record, or the list statement
 // of several. Everything the PDF, the A4 viewer and printing draw comes from this request.
 
-import type { Structure } from '../../accounts/structure/structure';
-import type { DefinitionModule, Fiche } from '../../core/catalogue/types';
-import { dateDuJour } from '../../core/valeurs/dates';
-import { estChampMontant, formaterMontant } from '../../core/valeurs/montants';
-import { versNombre } from '../../core/valeurs/nombres';
+import type { Structure } from '../../core';
+import type { DefinitionModule, Fiche } from '../../core';
+import { dateDuJour } from '../../core';
+import { estChampMontant, formaterMontant } from '../../core';
+import { versNombre } from '../../core';
 import { ID_LIGNE_ENTETE, styleEffectif, type MiseEnPageTableau } from '../mise-en-page/miseEnPage';
 import type { DemandeDocument, Orientation } from '../types';
 import { colonnesDocument } from './colonnesDocument';

@@ -3,7 +3,7 @@
 
 import { PALETTE_DOCUMENT as P } from './palette';
 import type { NoeudPdf } from './typesPdf';
-import type { Structure } from '../../accounts/structure/structure';
+import type { Structure } from '../../core';
 
 /** Width of the logo column between the two text columns of the letterhead. */
 export const LARGEUR_COLONNE_LOGO = 108;

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { structureParDefaut } from '../../accounts/structure/structure';
+import { structureParDefaut } from '../../core/structure/structure';
 import { module1 } from '../../core/catalogue/module1';
 import { ErreurVelmor } from '../../bridge/texteEchec';
 import type { DemandeDocument } from '../types';

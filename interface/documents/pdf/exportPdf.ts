@@ -1,7 +1,7 @@
 // Rendering a document request and handing the PDF to the file saver, and the file names of exports.
 
-import type { Structure } from '../../accounts/structure/structure';
-import { enregistrerFichier, type ResultatFichier } from '../../bridge/enregistrerFichier';
+import type { Structure } from '../../core';
+import { enregistrerFichier, type ResultatFichier } from '../../bridge';
 import type { DemandeDocument, Orientation } from '../types';
 import { convertirImagesWebp, type ConvertisseurImage } from './conversionWebp';
 import { definitionEtRemarques } from './definitionTableau';

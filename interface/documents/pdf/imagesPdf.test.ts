@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { structureParDefaut, type Structure } from '../../accounts/structure/structure';
+import { structureParDefaut, type Structure } from '../../core/structure/structure';
 import { convertirImagesWebp } from './conversionWebp';
 import { imagesPdf, lireImagePdf } from './imagesPdf';
 

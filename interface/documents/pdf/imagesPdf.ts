@@ -3,7 +3,7 @@
 // truncated file, a remote address, a huge photo) is left out here, so that a bad image costs the image,
 // never the document, and the user is told which one was dropped.
 
-import type { Structure } from '../../accounts/structure/structure';
+import type { Structure } from '../../core';
 
 /** Past this many bytes an image is left out: a logo or a stamp never needs it, and every page copies it. */
 export const OCTETS_MAX_IMAGE_PDF = 5 * 1024 * 1024;

@@ -1,23 +1,16 @@
 // The PDF documents: definitions (pure data, testable without the engine), the lazily loaded engine that
 // renders them in a worker, exports.
 
-export { colonnesDocument } from './colonnesDocument';
-export { construireDemandeDocument, type ContexteDocument } from './demandeDocument';
-export { definitionEtRemarques, definitionPdfTableau } from './definitionTableau';
-export { noeudPiedDePage, textePiedDePage } from './piedDePagePdf';
-export { margeVerticalePdf, paddingPdf, taillePoliceTableau } from './tableauPdf';
-export { fonctionSignataire, lieuEtDate } from './signaturePdf';
-export { imagesPdf, lireImagePdf } from './imagesPdf';
-export { chargerMoteurPdf, rendrePdfBase64, type MoteurPdf } from './moteurPdf';
-export {
-  avecExtensionPdf,
-  exporterPdf,
-  genererPdfApercu,
-  nomFichierExport,
-  type ResultatApercuPdf,
-  type ResultatExportPdf,
-} from './exportPdf';
-export { demandeFicheVierge, genererFicheVierge } from './ficheVierge';
-export { messageExport, messageFicheVierge } from './messagesPdf';
-export { PALETTE_DOCUMENT } from './palette';
+export type { colonnesDocument } from './colonnesDocument';
+export type { construireDemandeDocument, ContexteDocument } from './demandeDocument';
+export type { definitionEtRemarques, definitionPdfTableau } from './definitionTableau';
+export type { noeudPiedDePage, textePiedDePage } from './piedDePagePdf';
+export type { margeVerticalePdf, paddingPdf, taillePoliceTableau } from './tableauPdf';
+export type { fonctionSignataire, lieuEtDate } from './signaturePdf';
+export type { imagesPdf, lireImagePdf } from './imagesPdf';
+export type { chargerMoteurPdf, rendrePdfBase64, MoteurPdf } from './moteurPdf';
+export type { avecExtensionPdf, exporterPdf, genererPdfApercu, nomFichierExport, ResultatApercuPdf, ResultatExportPdf } from './exportPdf';
+export type { demandeFicheVierge, genererFicheVierge } from './ficheVierge';
+export type { messageExport, messageFicheVierge } from './messagesPdf';
+export type { PALETTE_DOCUMENT } from './palette';
 export type { DefinitionPdf } from './typesPdf';

@@ -1,6 +1,6 @@
 // What the module's information box says after a PDF export or a blank form.
 
-import { signalerEchec } from '../../bridge/texteEchec';
+import { signalerEchec } from '../../bridge';
 import { libelleOrientation } from '../mise-en-page/geometrie';
 
 interface ResultatAnnonce {

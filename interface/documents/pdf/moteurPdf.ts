@@ -9,7 +9,7 @@
 // Once a worker has failed to start, the page keeps rendering on its own: trying again at every document
 // would add the failed start's wait to each.
 
-import { ErreurVelmor } from '../../bridge/texteEchec';
+import { ErreurVelmor } from '../../bridge';
 import { creerChargeurMoteur, parDefaut, type ImporteurMoteur, type Pdfmake } from './chargeurPdfmake';
 import { demarrerMoteurTravailleur, type PortTravailleur } from './travailleurPdf';
 import type { DefinitionPdf, MoteurPdf } from './typesPdf';

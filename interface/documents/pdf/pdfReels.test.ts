@@ -5,13 +5,13 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { dossierPdfTemporaire, lirePdf as lire, POPPLER, textePdf as texte } from './outilsPdfReels';
+import { dossierPdfTemporaire, lirePdf as lire, POPPLER, textePdf as texte } from './outilsPdfReels.test-utils';
 import { module1 } from '../../core/catalogue/module1';
 import type { DemandeDocument, Orientation } from '../types';
 import { construireDemandeDocument } from './demandeDocument';
 import { definitionPdfTableau } from './definitionTableau';
 import { demandeFicheVierge } from './ficheVierge';
-import { contexteDeTest, fichesExemples } from './fichesDeTest';
+import { contexteDeTest, fichesExemples } from './fichesDeTest.test-utils';
 import { rendreDemande } from './exportPdf';
 import { chargerMoteurPdf, rendrePdfBase64 } from './moteurPdf';
 

@@ -3,13 +3,8 @@
 // carries this description, and the function is made where the PDF is rendered (definitionPourMoteur).
 
 import { formatA4 } from '../mise-en-page/geometrie';
-import type { Orientation } from '../types';
 import { PALETTE_DOCUMENT as P } from './palette';
-import type { NoeudPdf } from './typesPdf';
-
-export interface PiedDePagePdf {
-  orientation: Orientation;
-}
+import type { NoeudPdf, PiedDePagePdf } from './typesPdf';
 
 /** "A4 Paysage · Page 1 sur 3". */
 export function textePiedDePage(orientation: string, page: number, pages: number): string {

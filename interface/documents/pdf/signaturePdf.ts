@@ -1,6 +1,6 @@
 // The signature block at the foot of a signable document, kept whole on one page at the right margin.
 
-import type { Structure } from '../../accounts/structure/structure';
+import type { Structure } from '../../core';
 import { PALETTE_DOCUMENT as P } from './palette';
 import type { NoeudPdf } from './typesPdf';
 

@@ -2,10 +2,15 @@
 // the shape the builders here rely on is named; the engine reads many more keys. A definition holds no
 // function, so that it can be handed to the rendering worker as it is (moteurPdf.ts).
 
-import type { PiedDePagePdf } from './piedDePagePdf';
+import type { Orientation } from '../types';
 
 /** One node of the document: a text, a stack, columns, a table, an image, a canvas… */
 export type NoeudPdf = string | { [cle: string]: unknown } | NoeudPdf[];
+
+/** What a page's footer says: the page format, then "Page n sur m". */
+export interface PiedDePagePdf {
+  orientation: Orientation;
+}
 
 /** What the engine is given for a table document. */
 export interface DefinitionPdf {

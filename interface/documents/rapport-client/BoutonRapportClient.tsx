@@ -2,9 +2,9 @@
 // The report's screens, its gathering and its PDF definition load with the first click, not with the page.
 
 import { lazy, Suspense, useMemo, useState } from 'react';
-import type { Structure } from '../../accounts/structure/structure';
-import { sourceLocale, type SourceFiches } from '../../core/source/source';
-import { Icone } from '../../ui/Icone';
+import type { Structure } from '../../core';
+import { sourceLocale, type SourceFiches } from '../../core';
+import { Icone } from '../../ui';
 
 const RapportClientMensuel = lazy(() => import('./RapportClientMensuel'));
 

@@ -1,10 +1,10 @@
 import { cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { structureParDefaut } from '../../accounts/structure/structure';
+import { structureParDefaut } from '../../core/structure/structure';
 import { catalogueModules } from '../../core/catalogue/catalogue';
 import { creerPileRetour, FournisseurPileRetour } from '../../ui/retour';
-import { CHOIX_LUDOVIC, FICHES_NOVEMBRE } from './fichesDeTest';
+import { CHOIX_LUDOVIC, FICHES_NOVEMBRE } from './fichesDeTest.test-utils';
 import { enregistrerRapportPdf } from './genererRapportPdf';
 import { MESSAGE_AUCUNE_ORTHOGRAPHE } from './ChoixRapportClient';
 import { PREFIXE_CLE_RAPPORT } from './preferencesRapport';

@@ -1,9 +1,9 @@
 // The report as it is drawn: texts only, in the order the page reads them. The A4 viewer, the PDF and the
 // printed page all draw this one shape, so that the three never disagree on a figure or a wording.
 
-import type { Structure } from '../../accounts/structure/structure';
-import type { Fiche } from '../../core/catalogue/types';
-import { formaterMontant } from '../../core/valeurs/montants';
+import type { Structure } from '../../core';
+import type { Fiche } from '../../core';
+import { formaterMontant } from '../../core';
 import type { AlignementHorizontal, Orientation } from '../types';
 import { cleNomClient } from './correspondanceClient';
 import { cleMois, dateDeJour, libelleMois } from './mois';

@@ -1,6 +1,6 @@
 // Rendering a report with the documents' engine, and handing it to the file saver or to printing.
 
-import { enregistrerFichier, type ResultatFichier } from '../../bridge/enregistrerFichier';
+import { enregistrerFichier, type ResultatFichier } from '../../bridge';
 import { htmlImpressionRapport } from './htmlRapport';
 import { imprimerViaCadre, type ResultatImpression } from '../impression/imprimerViaCadre';
 import { convertirImagesWebp, type ConvertisseurImage } from '../pdf/conversionWebp';

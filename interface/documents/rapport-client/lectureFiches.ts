@@ -1,9 +1,9 @@
 // The records a report is gathered from, read once when the report dialog opens, through the source the
 // screen works with (the local store, or the host's tables in a collaborator's browser).
 
-import { catalogueModules } from '../../core/catalogue/catalogue';
-import type { Fiche } from '../../core/catalogue/types';
-import type { SourceFiches } from '../../core/source/source';
+import { catalogueModules } from '../../core';
+import type { Fiche } from '../../core';
+import type { SourceFiches } from '../../core';
 import { grouperNomsClients, type GroupeClient } from './correspondanceClient';
 import { jourDeDate } from './mois';
 import type { FichesModules } from './rassemblerRapport';

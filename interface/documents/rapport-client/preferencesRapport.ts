@@ -2,7 +2,7 @@
 // next month's report for the same client is one click. Like the layout preferences they live in the web
 // view's key-value store: they travel in no backup, and a store that fails only costs the memory.
 
-import { ecrireCle, lireJson, stockagePersistant, type StockageCleValeur } from '../../accounts/stockageNavigateur';
+import { ecrireCle, lireJson, stockagePersistant, type StockageCleValeur } from '../../core';
 import type { ChoixOrthographes, GroupeClient } from './correspondanceClient';
 
 export const PREFIXE_CLE_RAPPORT = 'velmor-rapport-client-v1:';

@@ -6,11 +6,11 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { dossierPdfTemporaire, lirePdf as lire, POPPLER, textePdf as texte } from '../pdf/outilsPdfReels';
-import { structureParDefaut } from '../../accounts/structure/structure';
+import { dossierPdfTemporaire, lirePdf as lire, POPPLER, textePdf as texte } from '../pdf/outilsPdfReels.test-utils';
+import { structureParDefaut } from '../../core/structure/structure';
 import { chargerMoteurPdf } from '../pdf/moteurPdf';
 import { documentRapport, MESSAGE_MOIS_VIDE, nomFichierRapport, texteWhatsAppRapport } from './documentRapport';
-import { CHOIX_LUDOVIC, FICHES_NOVEMBRE, NOVEMBRE_2026 } from './fichesDeTest';
+import { CHOIX_LUDOVIC, FICHES_NOVEMBRE, NOVEMBRE_2026 } from './fichesDeTest.test-utils';
 import { enregistrerRapportPdf } from './genererRapportPdf';
 import { htmlImpressionRapport } from './htmlRapport';
 import { rassemblerRapport } from './rassemblerRapport';

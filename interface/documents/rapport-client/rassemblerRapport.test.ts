@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { CHOIX_LUDOVIC, FICHES_NOVEMBRE, NOVEMBRE_2026 } from './fichesDeTest';
+import { CHOIX_LUDOVIC, FICHES_NOVEMBRE, NOVEMBRE_2026 } from './fichesDeTest.test-utils';
 import { rassemblerRapport, type RapportClient } from './rassemblerRapport';
 
 const rapport = rassemblerRapport('Maître Ludovic', CHOIX_LUDOVIC, NOVEMBRE_2026, FICHES_NOVEMBRE);

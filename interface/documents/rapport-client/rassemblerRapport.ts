@@ -14,9 +14,9 @@
 // - a record whose status reads "Annulé"/"Annulée" is listed, marked, and left out of every sum and count;
 // - a record whose date cannot be read cannot be placed in a month and is left out.
 
-import { champStatut, moduleParId } from '../../core/catalogue/catalogue';
-import type { Fiche } from '../../core/catalogue/types';
-import { versNombre } from '../../core/valeurs/nombres';
+import { champStatut, moduleParId } from '../../core';
+import type { Fiche } from '../../core';
+import { versNombre } from '../../core';
 import { preparerCorrespondance, type ChoixOrthographes } from './correspondanceClient';
 import { bornesMois, jourDeDate, joursDansMois, type MoisRapport } from './mois';
 

@@ -2,8 +2,8 @@
 // button that saves the official PDF. Closed by its button, Escape, a click outside or a back request.
 
 import { useState } from 'react';
-import { Dialogue } from '../../ui/Dialogue';
-import { useRetour } from '../../ui/retour';
+import { Dialogue } from '../../ui';
+import { useRetour } from '../../ui';
 import { genererTitrePdf } from './genererTitrePdf';
 import { IDENTITE_EDITEUR as E } from './identiteEditeur';
 import { IMAGES_EDITEUR } from './imagesEditeur';

@@ -8,7 +8,7 @@ import { PALETTE_DOCUMENT as C } from '../pdf/palette';
 import { couperMotsTropLongs as coupe } from '../pdf/textePdf';
 import { FAMILLE_POLICE_PAR_DEFAUT } from '../pdf/policesPdf';
 import type { DefinitionPdf, NoeudPdf } from '../pdf/typesPdf';
-import { PRODUIT } from '../../definitions/partagees';
+import { PRODUIT } from '../../definitions';
 import { IDENTITE_EDITEUR as E } from './identiteEditeur';
 import {
   declarationPdf,

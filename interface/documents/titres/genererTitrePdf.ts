@@ -1,6 +1,6 @@
 // Rendering a title with the documents' engine and handing the PDF to the file saver.
 
-import { enregistrerFichier, type ResultatFichier } from '../../bridge/enregistrerFichier';
+import { enregistrerFichier, type ResultatFichier } from '../../bridge';
 import { chargerMoteurPdf, rendrePdfBase64, type MoteurPdf } from '../pdf/moteurPdf';
 import { definitionTitrePdf, type DefinitionTitrePdf } from './definitionTitre';
 import { IMAGES_EDITEUR } from './imagesEditeur';

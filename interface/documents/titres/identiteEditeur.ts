@@ -1,7 +1,7 @@
 // The issuer printed on every title and shown on the about screen, from the definitions fixed at build time.
 
-import { formaterNumeroInternational } from '../../core/valeurs/libelles';
-import { EDITEUR, NUMERO_SUPPORT, PRODUIT } from '../../definitions/partagees';
+import { formaterNumeroInternational } from '../../core';
+import { EDITEUR, NUMERO_SUPPORT, PRODUIT } from '../../definitions';
 
 export interface IdentiteEditeur {
   motMarque: 'VELMOR';

@@ -2,9 +2,9 @@
 // and downloaded as a one-page A4 PDF.
 
 export type { ImagesEditeur, TitreFormation, TypeTitre } from './types';
-export { IDENTITE_EDITEUR, type IdentiteEditeur } from './identiteEditeur';
-export { IMAGES_EDITEUR } from './imagesEditeur';
-export { definitionTitrePdf, type DefinitionTitrePdf } from './definitionTitre';
-export { genererTitrePdf, type ResultatTitrePdf } from './genererTitrePdf';
-export { nomFichierTitre } from './textesTitre';
+export type { IDENTITE_EDITEUR, IdentiteEditeur } from './identiteEditeur';
+export type { IMAGES_EDITEUR } from './imagesEditeur';
+export type { definitionTitrePdf, DefinitionTitrePdf } from './definitionTitre';
+export type { genererTitrePdf, ResultatTitrePdf } from './genererTitrePdf';
+export type { nomFichierTitre } from './textesTitre';
 export { FenetreTitre } from './FenetreTitre';

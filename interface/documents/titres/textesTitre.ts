@@ -1,7 +1,7 @@
 // Every text of a title, for the PDF and for the on-screen card. The learner's name and the module's name
 // are printed as the course gives them: quotes and guillemets inside a module name stay as they are.
 
-import { PRODUIT } from '../../definitions/partagees';
+import { PRODUIT } from '../../definitions';
 import { IDENTITE_EDITEUR as E } from './identiteEditeur';
 import type { TitreFormation, TypeTitre } from './types';
 

@@ -5,7 +5,7 @@
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { dossierPdfTemporaire, lirePdf as lire, POPPLER, textePdf as texte } from '../pdf/outilsPdfReels';
+import { dossierPdfTemporaire, lirePdf as lire, POPPLER, textePdf as texte } from '../pdf/outilsPdfReels.test-utils';
 import { chargerMoteurPdf } from '../pdf/moteurPdf';
 import { genererTitrePdf } from './genererTitrePdf';
 import { IDENTITE_EDITEUR } from './identiteEditeur';

@@ -4,8 +4,8 @@
 // user had already seen it accepted, and so is the outcome of a conflict settled in the dialog (this frame
 // has no other message box for it): the notice stays until it is dismissed or a later cycle succeeds.
 
-import { libelleRole } from '../../accounts/identification/roles';
-import { Icone } from '../../ui/Icone';
+import { libelleRole } from '../../accounts';
+import { Icone } from '../../ui';
 import { TEXTE_EN_LIGNE, TEXTE_HORS_LIGNE } from './messages';
 import '../../styles/banniere-wifi.css';
 

@@ -2,9 +2,9 @@
 // also replaces the initial password and PIN. Shown under the minimal header while nobody is signed in.
 
 import { useEffect, useRef, type FormEvent, type InputHTMLAttributes, type Ref } from 'react';
-import { LOGO_APPLICATION } from '../../accounts/EnTeteMinimal';
-import { NOM_PRODUIT } from '../../bridge/parametres';
-import { Icone } from '../../ui/Icone';
+import { LOGO_APPLICATION } from '../../accounts';
+import { NOM_PRODUIT } from '../../bridge';
+import { Icone } from '../../ui';
 import type { SaisieConnexion } from './premierAcces';
 import { useRejoindre, type ProprietesRejoindre } from './useRejoindre';
 import '../../styles/rejoindre.css';

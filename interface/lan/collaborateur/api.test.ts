@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { connecterCollaborateur, demanderSel, rejoindreEquipe, type DemandeConnexion } from './api';
 import { libelleAppareil } from './appareil';
 import { CLE_JETON } from './jeton';
-import { serveurFactice, type ReponseFactice } from './serveurFactice';
+import { serveurFactice, type ReponseFactice } from './serveurFactice.test-utils';
 
 const DEMANDE: DemandeConnexion = {
   identifiant: 'awa',

@@ -1,11 +1,11 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import type { StockageCleValeur } from '../../accounts/stockageNavigateur';
+import type { StockageCleValeur } from '../../core/stockage/stockageNavigateur';
 import type { Fiche } from '../../core';
 import { fileConflits, type ConflitSync } from '../../sync';
 import { creerClientCollaborateur, type DependancesClient } from './clientCollaborateur';
 import { CLE_FILE_HORS_LIGNE, lireFileHorsLigne } from './fileHorsLigne';
 import { CLE_JETON } from './jeton';
-import { serveurFactice, type ReponseFactice, type RouteFactice } from './serveurFactice';
+import { serveurFactice, type ReponseFactice, type RouteFactice } from './serveurFactice.test-utils';
 import type { RequeteMutation } from './types';
 
 const CONTRATS = 'contrats_social_media';

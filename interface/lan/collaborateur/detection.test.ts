@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { detecterModeSecondaire } from './detection';
-import { serveurFactice, type ReponseFactice } from './serveurFactice';
+import { serveurFactice, type ReponseFactice } from './serveurFactice.test-utils';
 
 const INFO = { ok: true, mode_principal: true, app_nom: 'VELMOR Studio CM Pro', app_version: '1.0.1', structure_nom: 'Studio Kiam', revision: 7 };
 

@@ -3,7 +3,7 @@
 // its `invite` query value) is enough on its own, so that a collaborator who follows it always reaches the
 // join screen, even when the server cannot be asked.
 
-import { hotePresent as hotePresentParDefaut } from '../../bridge/hote';
+import { hotePresent as hotePresentParDefaut } from '../../bridge';
 import { demanderInfo } from './api';
 import type { ModeSecondaire } from './types';
 

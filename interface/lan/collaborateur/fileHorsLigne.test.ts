@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { StockageCleValeur } from '../../accounts/stockageNavigateur';
+import type { StockageCleValeur } from '../../core/stockage/stockageNavigateur';
 import { ajouterALaFile, CLE_FILE_HORS_LIGNE, ecrireFileHorsLigne, lireFileHorsLigne, retirerRequetesFiche } from './fileHorsLigne';
 import type { RequeteMutation } from './types';
 

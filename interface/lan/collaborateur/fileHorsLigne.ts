@@ -1,7 +1,7 @@
 // The queue of changes that did not reach the owner's server (`fileHorsLigne`), kept in the persistent
 // key-value store so that it survives reloads and closed tabs until a signed-in cycle replays it.
 
-import { lireJson, stockagePersistant, type StockageCleValeur } from '../../accounts/stockageNavigateur';
+import { lireJson, stockagePersistant, type StockageCleValeur } from '../../core';
 import type { RequeteMutation } from './types';
 
 export const CLE_FILE_HORS_LIGNE = 'velmor-wifi-offline-queue';

@@ -4,29 +4,11 @@
 
 export type { ModeSecondaire, RequeteMutation, ComptePublic, TablesCollaborateur, ReponseJson } from './types';
 export * from './messages';
-export { libelleAppareil } from './appareil';
-export { lireJeton, ecrireJeton, retirerJeton, CLE_JETON } from './jeton';
-export {
-  demanderInfo,
-  rejoindreEquipe,
-  demanderSel,
-  connecterCollaborateur,
-  lireSnapshot,
-  envoyerMutation,
-  deconnecterServeur,
-  type ReponseSnapshot,
-  type ReponseMutation,
-  type DemandeConnexion,
-} from './api';
-export { detecterModeSecondaire, CHEMIN_REJOINDRE, META_MARQUEUR_HOTE, type EnvironnementDetection } from './detection';
-export { CLE_FILE_HORS_LIGNE, lireFileHorsLigne } from './fileHorsLigne';
-export {
-  creerClientCollaborateur,
-  type ClientCollaborateur,
-  type EtatCollaborateur,
-  type ResultatChangement,
-  type Changement,
-  type DependancesClient,
-} from './clientCollaborateur';
-export { sourceCollaborateur } from './sourceCollaborateur';
-export { EcranRejoindreEquipe } from './EcranRejoindreEquipe';
+export type { libelleAppareil } from './appareil';
+export type { lireJeton, ecrireJeton, retirerJeton, CLE_JETON } from './jeton';
+export type { demanderInfo, rejoindreEquipe, demanderSel, connecterCollaborateur, lireSnapshot, envoyerMutation, deconnecterServeur, ReponseSnapshot, ReponseMutation, DemandeConnexion } from './api';
+export { detecterModeSecondaire, type CHEMIN_REJOINDRE, type META_MARQUEUR_HOTE, type EnvironnementDetection } from './detection';
+export type { CLE_FILE_HORS_LIGNE, lireFileHorsLigne } from './fileHorsLigne';
+export type { creerClientCollaborateur, ClientCollaborateur, EtatCollaborateur, ResultatChangement, Changement, DependancesClient } from './clientCollaborateur';
+export type { sourceCollaborateur } from './sourceCollaborateur';
+export type { EcranRejoindreEquipe } from './EcranRejoindreEquipe';

@@ -1,7 +1,7 @@
 // The bearer token of the LAN session, kept in the per-window store: a reload of the tab keeps the
 // collaborator signed in, closing the tab forgets the session.
 
-import { ecrireCle, lireCle, retirerCle, stockageFenetre } from '../../accounts/stockageNavigateur';
+import { ecrireCle, lireCle, retirerCle, stockageFenetre } from '../../core';
 
 export const CLE_JETON = 'velmor-wifi-secondary-token';
 

@@ -2,7 +2,7 @@
 // then, once the account's salt and kind are known, the password and the mandatory replacement of the
 // initial credentials on a first access. Each check gives the first message to show, or null.
 
-import { estPinValide } from '../../accounts/identification/validation';
+import { estPinValide } from '../../accounts';
 
 /** The sign-in form as typed. */
 export interface SaisieConnexion {

@@ -2,8 +2,8 @@
 // signing in (salt lookup when needed, the form's checks, the hashes, the sign-in request). Each gives back
 // either what the screen keeps or the one message to show.
 
-import { genererSelHex, hacherSecret } from '../../accounts/identification/secret';
-import { estPinValide } from '../../accounts/identification/validation';
+import { genererSelHex, hacherSecret } from '../../accounts';
+import { estPinValide } from '../../accounts';
 import { connecterCollaborateur, demanderSel, rejoindreEquipe, type DemandeConnexion } from './api';
 import { libelleAppareil } from './appareil';
 import {

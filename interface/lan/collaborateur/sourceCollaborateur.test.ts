@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { fileConflits } from '../../sync';
 import { creerClientCollaborateur } from './clientCollaborateur';
-import { serveurFactice, type RouteFactice } from './serveurFactice';
+import { serveurFactice, type RouteFactice } from './serveurFactice.test-utils';
 import { ficheAEnvoyer, sourceCollaborateur } from './sourceCollaborateur';
 
 const CONTRATS = 'contrats_social_media';

@@ -2,7 +2,7 @@
 // server and sends each save or deletion to it through the client (queued while the network is away).
 
 import { uuid, type Fiche } from '../../core';
-import type { SourceFiches } from '../../core/source/source';
+import type { SourceFiches } from '../../core';
 import type { ClientCollaborateur } from './clientCollaborateur';
 
 /**

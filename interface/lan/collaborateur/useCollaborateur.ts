@@ -4,8 +4,8 @@
 // conflict settled until the next cycle that reaches the server, and changes refused at replay until dismissed.
 
 import { useCallback, useEffect, useRef, useState, useSyncExternalStore } from 'react';
-import { surveillerSession } from '../../accounts/session/surveillance';
-import { effacerAnnonceSync } from '../../sync/ui/annonceSync';
+import { surveillerSession } from '../../accounts';
+import { effacerAnnonceSync } from '../../sync';
 import { creerClientCollaborateur, type ClientCollaborateur, type DependancesClient, type EtatCollaborateur } from './clientCollaborateur';
 import { MESSAGE_ARRIERE_PLAN, MESSAGE_INACTIVITE } from './messages';
 

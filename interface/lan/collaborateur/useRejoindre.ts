@@ -2,7 +2,7 @@
 // account, the information and error lines, and the one exchange in progress.
 
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { filtrerPin } from '../../accounts/identification/validation';
+import { filtrerPin } from '../../accounts';
 import { connecterAvecSaisie, messageInvitationValidee, validerCodeInvitation, type AccesConnu } from './rejoindre';
 import type { SaisieConnexion } from './premierAcces';
 import type { ComptePublic, ModeSecondaire } from './types';

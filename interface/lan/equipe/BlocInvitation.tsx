@@ -2,8 +2,8 @@
 // to send on WhatsApp) and the QR code of the link for a phone's camera.
 
 import { useMemo } from 'react';
-import { encoderQrSvg } from '../../documents/qr';
-import type { Invitation } from '../index';
+import { encoderQrSvg } from '../../documents';
+import type { Invitation } from '../invitations/invitation';
 
 /** The QR code is drawn for 200 px and shown at 176 px: crisp modules on a tile that fits a phone. */
 const TAILLE_QR_DESSINEE = 200;

@@ -2,8 +2,8 @@
 // server runs the collaborators' devices (each revocable) and the accounts or addresses it holds back.
 
 import { libelleRole } from '../../accounts';
-import { Icone } from '../../ui/Icone';
-import type { EtatServeurWifi, SessionWifi } from '../index';
+import { Icone } from '../../ui';
+import type { EtatServeurWifi, SessionWifi } from '../serveur/types';
 import { EssaisRetenus } from './EssaisRetenus';
 import { collaborateurSession, heureLocale } from './textes';
 

@@ -1,8 +1,8 @@
 // The screen "Équipe & Wi-Fi local" of the owner's window: the server card, the creation of a collaborator
 // with its invitation, the validation of a code, the accounts, and the place of the sync-package buttons.
 
-import type { ContexteEcran } from '../../ui/ecrans';
-import { BoutonsPaquetsSync } from '../../sync/ui';
+import type { ContexteEcran } from '../../core';
+import { BoutonsPaquetsSync } from '../../sync';
 import { BlocInvitation } from './BlocInvitation';
 import { CarteServeur } from './CarteServeur';
 import { CarteValidation } from './CarteValidation';

@@ -2,7 +2,7 @@
 // codes, with since when and until when; and how many invitations it cancelled for wrong codes. Nothing
 // at all while there is nothing to report.
 
-import type { EssaiRetenu } from '../index';
+import type { EssaiRetenu } from '../serveur/types';
 import { heureLocale, sujetEssaiRetenu } from './textes';
 
 export function EssaisRetenus({ essais, invitationsAnnulees }: { essais: readonly EssaiRetenu[]; invitationsAnnulees: number }) {

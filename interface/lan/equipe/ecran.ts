@@ -1,7 +1,7 @@
 // The team and local Wi-Fi screen's place in the shell: the owner's machine only, for roles that manage
 // the team.
 
-import type { DeclarationEcran } from '../../ui/ecrans';
+import type { DeclarationEcran } from '../../core';
 
 export const ecranEquipe: DeclarationEcran = {
   ecran: 'equipe',

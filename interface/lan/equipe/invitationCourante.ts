@@ -2,7 +2,7 @@
 // leaving the team screen and coming back still shows it; a reload forgets it.
 
 import { useCallback, useSyncExternalStore } from 'react';
-import type { Invitation } from '../index';
+import type { Invitation } from '../invitations/invitation';
 
 let courante: Invitation | null = null;
 const abonnes = new Set<() => void>();

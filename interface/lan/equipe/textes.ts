@@ -2,7 +2,8 @@
 // the small formats of its tables.
 
 import { UTILISATEUR_PROPRIETAIRE } from '../../core';
-import type { EssaiRetenu, Invitation } from '../index';
+import type { EssaiRetenu } from '../serveur/types';
+import type { Invitation } from '../invitations/invitation';
 
 export const MESSAGES_EQUIPE = Object.freeze({
   codeInvalide: 'Saisissez le code d\'invitation à 6 chiffres.',

@@ -9,27 +9,21 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { creerCollaborateur, lireComptes, type Compte } from '../../accounts';
 import { ajouterJournal } from '../../core';
-import { texteErreur } from '../../bridge/hote';
-import { ouvrirWhatsApp } from '../../bridge/ouvrirWhatsApp';
-import { PRODUIT } from '../../definitions/partagees';
-import {
-  ajouterInvitation,
-  creerInvitation,
-  enregistrerInvitations,
-  etatServeurCourant,
-  lienBaseWifi,
-  lireInvitations,
-  messageInvitation,
-  reecrireLienInvitation,
-  useServeurWifi,
-  validerInvitation,
-  type EtatServeurWifi,
-  type Invitation,
-  type SessionWifi,
-} from '../index';
+import { texteErreur } from '../../bridge';
+import { ouvrirWhatsApp } from '../../bridge';
+import { PRODUIT } from '../../definitions';
+import { ajouterInvitation, enregistrerInvitations, lireInvitations } from '../invitations/stockage';
+import { creerInvitation, reecrireLienInvitation } from '../invitations/creation';
+import { etatServeurCourant } from '../synchronisation/magasinEtat';
+import { lienBaseWifi } from '../serveur/etat';
+import { messageInvitation } from '../invitations/message';
+import { useServeurWifi } from '../synchronisation/ServeurWifi';
+import { validerInvitation } from '../invitations/validation';
+import type { EtatServeurWifi, SessionWifi } from '../serveur/types';
+import type { Invitation } from '../invitations/invitation';
 import { basculerActifCompte } from './comptesEquipe';
 import { useInvitationCourante } from './invitationCourante';
-import { ecrirePressePapiers } from '../../bridge/pressePapiers';
+import { ecrirePressePapiers } from '../../bridge';
 import {
   MESSAGES_EQUIPE,
   messageCollaborateurCree,

@@ -3,8 +3,9 @@
 // unless the owner has already typed something there.
 
 import { useCallback, useEffect, useState } from 'react';
-import { filtrerPin, lireStructure, paysParCode, ROLE_COLLABORATEUR_PAR_DEFAUT, type Role } from '../../accounts';
+import { filtrerPin, ROLE_COLLABORATEUR_PAR_DEFAUT, type Role } from '../../accounts';
 import { NOM_WIFI_INITIAL, PREFIXE_WHATSAPP_INITIAL, prefixeWhatsApp } from './textes';
+import { lireStructure, paysParCode } from '../../core';
 
 export interface ValeursCollaborateur {
   nomComplet: string;

@@ -1,6 +1,6 @@
 // A new 15-minute invitation for one account.
 
-import { instantIso } from '../../core/horloge';
+import { instantIso } from '../../core';
 import type { Invitation } from './invitation';
 
 export const DUREE_INVITATION_MS = 15 * 60 * 1000;

@@ -1,6 +1,10 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { baseVierge } from '../../core/stockage/baseDeTest';
-import { creerInvitation, enregistrerInvitations, lireInvitations, ajouterInvitation, messageInvitation, validerInvitation, type Invitation } from '..';
+import { baseVierge } from '../../core/stockage/baseDeTest.test-utils';
+import { creerInvitation } from './creation';
+import { enregistrerInvitations, lireInvitations, ajouterInvitation } from './stockage';
+import { messageInvitation } from './message';
+import { validerInvitation } from './validation';
+import type { Invitation } from './invitation';
 
 const COMPTE = { id: 'c-1', identifiant: 'awa', nom_complet: 'Awa Diallo', telephone_whatsapp: '+242 06 000 00 00' };
 const CREATION = Date.UTC(2026, 10, 20, 8, 15, 30, 123);

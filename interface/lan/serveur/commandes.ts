@@ -2,7 +2,7 @@
 // callers never branch on the host themselves; the start and status wrappers reject with the host's
 // error text, the others resolve.
 
-import { appelerHote, hotePresent } from '../../bridge/hote';
+import { appelerHote, hotePresent } from '../../bridge';
 import { etatParDefaut, originePage, PORT_SERVEUR_WIFI } from './etat';
 import type { EssaiRetenu, EtatServeurWifi, ReleveWifi, SessionWifi } from './types';
 

@@ -1,6 +1,6 @@
 // The texts the server's actions show in the team screen's banner, and their journal actions.
 
-import { UTILISATEUR_PROPRIETAIRE } from '../../core/journal/types';
+import { UTILISATEUR_PROPRIETAIRE } from '../../core';
 
 export const MESSAGE_APERCU_NAVIGATEUR =
   "Le serveur Wi-Fi local intégré s'exécute nativement sur l'application Windows (.exe) et Android (.apk). En aperçu navigateur, utilisez les paquets de synchronisation (.json) ou lancez l'application installée.";

@@ -1,8 +1,9 @@
 import { cleanup, render, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { enregistrerFiche } from '../../core';
-import { baseVierge } from '../../core/stockage/baseDeTest';
-import { etatServeurCourant, ServeurWifiProvider } from '..';
+import { baseVierge } from '../../core/stockage/baseDeTest.test-utils';
+import { etatServeurCourant } from './magasinEtat';
+import { ServeurWifiProvider } from './ServeurWifi';
 import { etatParDefaut } from '../serveur/etat';
 import { definirEtatServeur } from './magasinEtat';
 

@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest';
-import { etatServeurCourant, MESSAGE_APERCU_NAVIGATEUR } from '..';
+import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
+import { etatServeurCourant } from './magasinEtat';
+import { MESSAGE_APERCU_NAVIGATEUR } from '../serveur/messages';
 import { basculerServeurWifi, revoquerAppareilWifi } from './actions';
 import { definirEtatServeur } from './magasinEtat';
 import { etatParDefaut } from '../serveur/etat';

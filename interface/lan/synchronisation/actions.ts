@@ -1,7 +1,7 @@
 // The team screen's actions that need the server: start/stop, revoking a device, publishing now and one
 // cycle now. Each returns the text the screen shows; none throws.
 
-import { texteErreur, hotePresent } from '../../bridge/hote';
+import { texteErreur, hotePresent } from '../../bridge';
 import { ajouterJournal, UTILISATEUR_PROPRIETAIRE } from '../../core';
 import { arreterServeurWifi, demarrerServeurWifi, revoquerSessionWifi } from '../serveur/commandes';
 import { etatParDefaut } from '../serveur/etat';

@@ -3,7 +3,7 @@
 // it holds such a change it ignores the accounts published to it, so its copies may predate a revocation
 // or a reactivation made here; storing them whole would undo it. Only that first-access change is taken.
 
-import type { Compte } from '../../accounts/identification/compte';
+import type { Compte } from '../../accounts';
 
 const CHAMPS_PREMIER_ACCES = ['sel_hex', 'pin_hash_hex', 'mot_de_passe_hash_hex', 'premier_acces'] as const;
 

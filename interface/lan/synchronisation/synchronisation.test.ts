@@ -1,16 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ecrireDansTransaction, lireDansTransaction, enregistrerFiche, lireFiche, lireFiches, supprimerFiches, TABLE_COMPTES, TABLE_PARAMETRES } from '../../core';
-import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest';
-import {
-  construireSnapshot,
-  creerInvitation,
-  enregistrerInvitations,
-  etatServeurCourant,
-  lireInvitations,
-  synchroniserServeurWifi,
-  type MutationWifi,
-  type ReleveWifi,
-} from '..';
+import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
+import { construireSnapshot } from './snapshot';
+import { creerInvitation } from '../invitations/creation';
+import { enregistrerInvitations, lireInvitations } from '../invitations/stockage';
+import { etatServeurCourant } from './magasinEtat';
+import { synchroniserServeurWifi } from './cycle';
+import type { MutationWifi, ReleveWifi } from '../serveur/types';
 import { definirEtatServeur } from './magasinEtat';
 import { etatParDefaut } from '../serveur/etat';
 

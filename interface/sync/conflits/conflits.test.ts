@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ecrireDansTransaction, lireFiche, lireTombstones, verifierJournal, type Fiche } from '../../core';
-import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest';
+import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
 import { supprimerFiches } from '../../core/stockage/suppression';
-import type { ConflitSync } from '../index';
+import type { ConflitSync } from '../types';
 import { creerFileConflits, fileConflits } from './file';
 import { MESSAGE_ECHEC_RESOLUTION, resoudreConflit } from './resolution';
 

@@ -2,7 +2,7 @@
 // with each import (and each LAN conflict in a collaborator's browser), loses its first element with
 // each resolution, and is emptied by "Reporter", a back request or a reload.
 
-import type { ConflitSync } from '../index';
+import type { ConflitSync } from '../types';
 
 export interface FileConflits {
   /** The queue as it stands (a new array after each change, so screens can compare references). */

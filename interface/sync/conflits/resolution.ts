@@ -2,9 +2,9 @@
 // above both sides, so that every installation that later receives it takes it as the newer one.
 
 import { CLES_ENVELOPPE, ecrireDansTransaction, instantIso, TABLE_JOURNAL, uuid, type Fiche } from '../../core';
-import { chainerEntree, lireQueueJournal } from '../../core/journal/journal';
-import { exigerTableModule } from '../../core/stockage/tables';
-import type { ChoixConflit, ConflitSync, ResultatSync } from '../index';
+import { chainerEntree, lireQueueJournal } from '../../core';
+import { exigerTableModule } from '../../core';
+import type { ChoixConflit, ConflitSync, ResultatSync } from '../types';
 import { versionDe } from '../paquets/comparaison';
 import { fileConflits } from './file';
 

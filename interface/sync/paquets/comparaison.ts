@@ -1,7 +1,7 @@
 // Classification of a table's incoming records against the local ones. Pure.
 
 import type { Fiche } from '../../core';
-import type { ConflitSync } from '../index';
+import type { ConflitSync } from '../types';
 
 export interface ResultatComparaison {
   ajoutees: Fiche[];

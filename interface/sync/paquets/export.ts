@@ -1,14 +1,14 @@
 // Export of the sync package: every record of the five module tables except training records (example
 // records included), and the tombstone list, saved under the Documents folder.
 
-import { enregistrerFichier } from '../../bridge/enregistrerFichier';
-import { texteVersBase64 } from '../../bridge/base64';
+import { enregistrerFichier } from '../../bridge';
+import { texteVersBase64 } from '../../bridge';
 import { lireDansTransaction, TABLE_META, tablesModules, CLE_TOMBSTONES, type Fiche } from '../../core';
-import { lireListeTombstones } from '../../core/stockage/listeTombstones';
+import { lireListeTombstones } from '../../core';
 // The installation's identifier is kept by the shell (it also shows it on the home dashboard); this one
 // file depends on the records core only.
-import { idCourtAppareil } from '../../core/stockage/idAppareil';
-import type { ResultatSync } from '../index';
+import { idCourtAppareil } from '../../core';
+import type { ResultatSync } from '../types';
 import { construirePaquet, nomFichierPaquet, texteDuPaquet, TYPE_MEDIA_PAQUET } from './format';
 
 export const MESSAGE_ECHEC_EXPORT = "Export du paquet impossible : la base locale n'a pas pu être lue.";

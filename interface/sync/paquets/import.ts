@@ -13,11 +13,11 @@
 // would overwrite that change. The message gives what was actually written.
 
 import { TABLE_JOURNAL, TABLE_META, tablesModules, type Fiche } from '../../core';
-import { ecrireDansTransaction, lireDansTransaction, type TransactionEcriture } from '../../core/stockage/base';
-import { chainerEntree, lireQueueJournal } from '../../core/journal/journal';
-import { fusionnerListes } from '../../core/stockage/listeTombstones';
-import { ecrireListe, lireListeStockee, magasinMeta } from '../../core/stockage/magasinTombstones';
-import type { ApercuImport, ComptesImport, EchecImport, PlanImport, ResultatSync } from '../index';
+import { ecrireDansTransaction, lireDansTransaction, type TransactionEcriture } from '../../core';
+import { chainerEntree, lireQueueJournal } from '../../core';
+import { fusionnerListes } from '../../core';
+import { ecrireListe, lireListeStockee, magasinMeta } from '../../core';
+import type { ApercuImport, ComptesImport, EchecImport, PlanImport, ResultatSync } from '../types';
 import { fileConflits } from '../conflits/file';
 import { lirePaquet, MESSAGE_PAQUET_INVALIDE, type PaquetRecu } from './format';
 import { lignesApercu, messageImport, planifierImport, totaux, type PlanPaquet } from './plan';

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { base64VersOctets } from '../../bridge/base64';
 import { ecrireDansTransaction, lireFiche, lireFiches, lireTombstones, verifierJournal, type Fiche } from '../../core';
-import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest';
+import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
 import { enregistrerFiche } from '../../core/stockage/enregistrement';
 import { supprimerFiches } from '../../core/stockage/suppression';
 import { fileConflits } from '../conflits/file';

@@ -3,7 +3,7 @@
 // inside its write transaction.
 
 import { catalogueModules, estTableModule, type Fiche } from '../../core';
-import type { ComptesImport, ConflitSync, LigneApercu } from '../index';
+import type { ComptesImport, ConflitSync, LigneApercu } from '../types';
 import { comparerPaquet } from './comparaison';
 import type { PaquetRecu } from './format';
 

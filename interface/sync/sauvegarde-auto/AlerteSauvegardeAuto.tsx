@@ -1,7 +1,7 @@
 // The home dashboard's alert while the last automatic backup failed: shown until a later one succeeds
 // (or the backups are turned off), across restarts.
 
-import { Icone } from '../../ui/Icone';
+import { Icone } from '../../ui';
 import { useEtatSauvegardeAuto } from './etat';
 import { alerteAccueil } from './messages';
 import './sauvegarde-auto.css';

@@ -2,12 +2,12 @@ import { cleanup, render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { base64VersOctets } from '../../bridge/base64';
-import { baseVierge } from '../../core/stockage/baseDeTest';
+import { baseVierge } from '../../core/stockage/baseDeTest.test-utils';
 import { dechiffrerSauvegarde } from '../sauvegarde/chiffrement';
 import { CarteSauvegardesAuto } from './CarteSauvegardesAuto';
 import { oublierEtatLu } from './etat';
 import { oublierPlanificateurAuto } from './gestionnaire';
-import { DOSSIER_DEFAUT, installerHoteDeTest, retirerHoteDeTest, type HoteDeTest } from './hoteDeTest';
+import { DOSSIER_DEFAUT, installerHoteDeTest, retirerHoteDeTest, type HoteDeTest } from './hoteDeTest.test-utils';
 
 const PHRASE = 'Tournesol 2026!';
 let hote: HoteDeTest;

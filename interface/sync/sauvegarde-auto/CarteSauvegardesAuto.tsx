@@ -3,7 +3,7 @@
 
 import type { FormEvent, Ref } from 'react';
 import { useLayoutEffect, useRef } from 'react';
-import { Icone } from '../../ui/Icone';
+import { Icone } from '../../ui';
 import { useEtatSauvegardeAuto } from './etat';
 import { EXPLICATION, ligneDerniereSauvegarde, ligneEchec, MESSAGES_AUTO, PHRASE_CLE_CONSERVEE, TITRE_CARTE } from './messages';
 import { useCarteSauvegardesAuto } from './useCarteSauvegardesAuto';

@@ -6,7 +6,7 @@
 // the manual restore opens with the passphrase. The passphrase itself is never written anywhere.
 
 import { bytesToHex } from '@noble/hashes/utils.js';
-import { octetsDuHex } from '../../accounts/identification/secret';
+import { octetsDuHex } from '../../accounts';
 import { ITERATIONS_SAUVEGARDE, iterationsAdmises, OCTETS_SEL } from '../sauvegarde/enveloppe';
 import { deriverCleBrute, OCTETS_CLE } from '../sauvegarde/chiffrement';
 

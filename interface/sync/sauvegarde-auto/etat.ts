@@ -4,7 +4,7 @@
 // the settings card follow it through `useEtatSauvegardeAuto`.
 
 import { useSyncExternalStore } from 'react';
-import { ecrireCle, lireJson, retirerCle, stockagePersistant } from '../../accounts/stockageNavigateur';
+import { ecrireCle, lireJson, retirerCle, stockagePersistant } from '../../core';
 
 export const CLE_ETAT = 'velmor-sauvegarde-auto';
 export const CLE_EN_ATTENTE = 'velmor-sauvegarde-auto-en-attente';

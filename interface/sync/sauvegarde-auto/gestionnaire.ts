@@ -3,8 +3,8 @@
 // memory by the session, which the session hands over with `suivreStructure`. The backup engine (payload,
 // cipher, file writer) loads with the first backup, not with the start of the application.
 
-import { structureParDefaut, type Structure } from '../../accounts';
 import { creerPlanificateur, type Planificateur } from './planificateur';
+import { structureParDefaut, type Structure } from '../../core';
 
 let structureCourante: () => Structure = structureParDefaut;
 let instance: Planificateur | null = null;

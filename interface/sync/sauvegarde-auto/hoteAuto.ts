@@ -2,7 +2,7 @@
 // removing the automatic backups of a folder, and keeping, reading or erasing the key file (kept by the
 // host in its local data folder, readable by the owner's account only).
 
-import { appelerHote, type ReponseHote } from '../../bridge/hote';
+import { appelerHote, type ReponseHote } from '../../bridge';
 
 /** The default folder's absolute path ("Sauvegardes" beside the exported documents), or null without a host. */
 export async function dossierParDefaut(): Promise<string | null> {

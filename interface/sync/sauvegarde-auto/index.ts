@@ -2,6 +2,6 @@
 // backup) on lock, at closing and at most hourly while data changes, with a rotation of daily and weekly
 // files, a status on the settings card and an alert on the home dashboard after a failure.
 
-export { CarteSauvegardesAuto } from './CarteSauvegardesAuto';
-export { AlerteSauvegardeAuto } from './AlerteSauvegardeAuto';
+export { carteSauvegardesAuto } from './carte';
+export type { AlerteSauvegardeAuto } from './AlerteSauvegardeAuto';
 export { useSauvegardesAuto } from './useSauvegardesAuto';

@@ -1,12 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { structureParDefaut } from '../../accounts';
+
 import { base64VersOctets } from '../../bridge/base64';
-import { ecrireDansTransaction, lireDansTransaction, tablesModules } from '../../core';
-import { baseVierge } from '../../core/stockage/baseDeTest';
+import { ecrireDansTransaction, lireDansTransaction, tablesModules, structureParDefaut } from '../../core';
+import { baseVierge } from '../../core/stockage/baseDeTest.test-utils';
 import { deriverCleBrute } from '../sauvegarde/chiffrement';
 import { restaurerDepuisTexte } from '../sauvegarde/restauration';
 import { creerCleAuto, lireCleAuto } from './cle';
-import { installerHoteDeTest, retirerHoteDeTest, type HoteDeTest } from './hoteDeTest';
+import { installerHoteDeTest, retirerHoteDeTest, type HoteDeTest } from './hoteDeTest.test-utils';
 import { sauvegarderAutomatiquement } from './sauvegardeAuto';
 
 const PHRASE = 'Clé du coffre — 2026';

@@ -2,8 +2,7 @@
 // the key with a fresh nonce, write the same file text into the folder, then apply the rotation. The
 // outcome is returned, never thrown: the caller records it for the settings card and the home dashboard.
 
-import type { Structure } from '../../accounts';
-import { texteEchec } from '../../bridge/texteEchec';
+import { texteEchec } from '../../bridge';
 import { chiffrerAvecCle } from '../sauvegarde/chiffrement';
 import { construireChargeUtile } from '../sauvegarde/chargeUtile';
 import { base64FichierEnveloppe } from '../sauvegarde/fichierEnveloppe';
@@ -12,6 +11,7 @@ import { ecrireSauvegardeAuto, lireCleHote, listerSauvegardesAuto, supprimerSauv
 import { MESSAGES_AUTO, raisonEcriture } from './messages';
 import { nomFichierAuto } from './nomFichier';
 import { nomsASupprimer } from './rotation';
+import { type Structure } from '../../core';
 
 export type ResultatSauvegardeAuto =
   /** No key is kept: the backups are off, nothing was done. */

@@ -4,8 +4,8 @@
 // screen's message box, refusals under the form.
 
 import { useEffect, useRef, useState } from 'react';
-import { hotePresent } from '../../bridge/hote';
-import { texteEchec } from '../../bridge/texteEchec';
+import { hotePresent } from '../../bridge';
+import { texteEchec } from '../../bridge';
 import { phraseSuffisante } from '../sauvegarde/chiffrement';
 import { MESSAGE_PHRASE_COURTE } from '../sauvegarde/messages';
 import { creerCleAuto, lireCleAuto, type CleSauvegardeAuto } from './cle';

@@ -3,9 +3,9 @@
 // check each ask for a backup, which runs only when data changed. Nothing runs without the native host.
 
 import { useEffect, useRef } from 'react';
-import type { Structure } from '../../accounts';
-import { hotePresent } from '../../bridge/hote';
-import { surDonneesChangees } from '../../core/stockage/donneesChangees';
+
+import { hotePresent } from '../../bridge';
+import { surDonneesChangees, type Structure } from '../../core';
 import { planificateurAuto, suivreStructure } from './gestionnaire';
 import { PERIODE_VERIFICATION_MS } from './planificateur';
 

@@ -1,11 +1,11 @@
 import { act, cleanup, render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { structureParDefaut, type Structure } from '../../accounts';
+
 import { base64VersOctets } from '../../bridge/base64';
 import { enregistrerFichier, type ResultatFichier } from '../../bridge/enregistrerFichier';
-import { ecrireDansTransaction, lireFiches } from '../../core';
-import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest';
+import { ecrireDansTransaction, lireFiches, structureParDefaut, type Structure } from '../../core';
+import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
 import { creerPileRetour, FournisseurPileRetour } from '../../ui/retour';
 import { BoutonsSauvegarde } from './BoutonsSauvegarde';
 import { chiffrerSauvegarde, dechiffrerSauvegarde } from './chiffrement';

@@ -1,8 +1,8 @@
 // The two entry points of the encrypted backup, placed on the settings screen: export, and the file
 // picker of the restore, which opens the passphrase dialog with the chosen file's text.
 
-import { Icone } from '../../ui/Icone';
-import { useRetour } from '../../ui/retour';
+import { Icone } from '../../ui';
+import { useRetour } from '../../ui';
 import { FenetreSauvegarde } from './FenetreSauvegarde';
 import { useSauvegarde, type ProprietesSauvegarde } from './useSauvegarde';
 import '../../styles/sync.css';

@@ -1,7 +1,7 @@
 // The passphrase dialog of the backup (`export`) and of the restore (`import`).
 
 import { useId, type FormEvent } from 'react';
-import { Dialogue } from '../../ui/Dialogue';
+import { Dialogue } from '../../ui';
 import type { ModeSauvegarde } from './useSauvegarde';
 import './sauvegarde.css';
 

@@ -2,8 +2,7 @@
 // held in memory, then every record of each module table exactly as stored, in catalogue order (example
 // and training records included).
 
-import { IDENTIFIANT_PAQUET, instantIso, lireDansTransaction, tablesModules } from '../../core';
-import type { Structure } from '../../accounts';
+import { IDENTIFIANT_PAQUET, instantIso, lireDansTransaction, tablesModules, type Structure } from '../../core';
 
 /** Reads the five module tables in one transaction, so that the backup is one consistent state. */
 export async function construireChargeUtile(structure: Structure, maintenant: Date = new Date()): Promise<Record<string, unknown>> {

@@ -6,8 +6,8 @@
 // comes from the same PBKDF2 derivation as the account credentials.
 
 import { bytesToHex } from '@noble/hashes/utils.js';
-import { octetsDuHex, hacherSecret } from '../../accounts/identification/secret';
-import { ErreurVelmor } from '../../bridge/texteEchec';
+import { octetsDuHex, hacherSecret } from '../../accounts';
+import { ErreurVelmor } from '../../bridge';
 import {
   construireEnveloppe,
   iterationsAdmises,

@@ -5,7 +5,7 @@
 // count in particular is bounded, since a crafted count (two billion, say) would keep the application
 // deriving a key for hours.
 
-import { ErreurVelmor } from '../../bridge/texteEchec';
+import { ErreurVelmor } from '../../bridge';
 import { MESSAGE_RESTAURATION_INVALIDE } from './messages';
 
 /** Iterations of the key derivation for every new backup. */

@@ -1,12 +1,12 @@
 // The backup export: payload, encryption, and the file saved under the Documents folder (not opened).
 
-import type { Structure } from '../../accounts';
-import { enregistrerFichier } from '../../bridge/enregistrerFichier';
+import { enregistrerFichier } from '../../bridge';
 import { chiffrerOctets } from './chiffrement';
 import { construireChargeUtile } from './chargeUtile';
 import { nomFichierSauvegarde, TYPE_MEDIA_SAUVEGARDE } from './enveloppe';
 import { base64FichierEnveloppe } from './fichierEnveloppe';
 import { PREFIXE_SAUVEGARDE_CREEE } from './messages';
+import { type Structure } from '../../core';
 
 /**
  * Builds, encrypts and saves the backup of `structure` and every module record. A failure before the

@@ -7,7 +7,7 @@
 // written into one buffer and encoded slice by slice, giving the page back between slices; the text is
 // exactly the one `texteEnveloppe` gives.
 
-import { TAILLE_TRANCHE_BASE64 } from '../../bridge/base64';
+import { TAILLE_TRANCHE_BASE64 } from '../../bridge';
 
 /** Bytes written or encoded between two returns to the event loop (unless the caller says otherwise). */
 const OCTETS_PAR_ETAPE = 4 * 1024 * 1024;

@@ -8,9 +8,9 @@ import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'no
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { structureParDefaut } from '../../accounts';
-import { ecrireDansTransaction, lireDansTransaction, tablesModules } from '../../core';
-import { baseVierge } from '../../core/stockage/baseDeTest';
+
+import { ecrireDansTransaction, lireDansTransaction, tablesModules, structureParDefaut } from '../../core';
+import { baseVierge } from '../../core/stockage/baseDeTest.test-utils';
 import { chiffrerSauvegarde } from './chiffrement';
 import { construireChargeUtile } from './chargeUtile';
 import { texteEnveloppe } from './enveloppe';

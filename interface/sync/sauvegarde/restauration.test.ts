@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { structureParDefaut, type Structure } from '../../accounts';
-import { ecrireDansTransaction, lireDansTransaction, tablesModules, verifierJournal, ajouterJournal } from '../../core';
-import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest';
+
+import { ecrireDansTransaction, lireDansTransaction, tablesModules, verifierJournal, ajouterJournal, structureParDefaut, type Structure } from '../../core';
+import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
 import { chiffrerSauvegarde } from './chiffrement';
 import { construireChargeUtile } from './chargeUtile';
 import { texteEnveloppe } from './enveloppe';

@@ -11,11 +11,10 @@
 // Accounts, `meta` (device id, tombstones, invitations), `formation` and the preferences kept in web
 // storage are not touched.
 
-import { superposerStructure, type Structure } from '../../accounts';
-import { ecrireStructure } from '../../accounts/structure/stockageStructure';
-import { ErreurVelmor } from '../../bridge/texteEchec';
+import { ecrireStructure, superposerStructure, type Structure } from '../../core';
+import { ErreurVelmor } from '../../bridge';
 import { ecrireDansTransaction, TABLE_JOURNAL, TABLE_PARAMETRES, UTILISATEUR_PROPRIETAIRE } from '../../core';
-import { chainerEntree, lireQueueJournal } from '../../core/journal/journal';
+import { chainerEntree, lireQueueJournal } from '../../core';
 import { dechiffrerSauvegarde } from './chiffrement';
 import { lireChargeUtile } from './chargeUtile';
 import { MESSAGE_RESTAURATION_INVALIDE } from './messages';

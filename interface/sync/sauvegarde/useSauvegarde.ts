@@ -4,9 +4,9 @@
 // back request do nothing), and no action throws.
 
 import { useRef, useState } from 'react';
-import type { Structure } from '../../accounts';
-import { ErreurVelmor } from '../../bridge/texteEchec';
-import { UTILISATEUR_PROPRIETAIRE } from '../../core';
+
+import { ErreurVelmor } from '../../bridge';
+import { UTILISATEUR_PROPRIETAIRE, type Structure } from '../../core';
 import { phraseSuffisante } from './chiffrement';
 import { exporterSauvegarde } from './export';
 import { MESSAGE_ECHEC_SAUVEGARDE, MESSAGE_PHRASE_COURTE, MESSAGE_RESTAURATION_INVALIDE, messageRestauration } from './messages';

@@ -2,8 +2,8 @@
 // message of the last sync action.
 
 import { useEffect } from 'react';
-import { useRetour } from '../../ui/retour';
-import { Icone } from '../../ui/Icone';
+import { useRetour } from '../../ui';
+import { Icone } from '../../ui';
 import { effacerAnnonceSync, useAnnonceSync } from './annonceSync';
 import { DialogueApercuImport } from './DialogueApercuImport';
 import { usePaquetsSync } from './usePaquetsSync';

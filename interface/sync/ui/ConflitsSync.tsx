@@ -3,8 +3,10 @@
 // once stored, followed by a recount of the home counters. The owner's machine settles a conflict in its
 // own store; a collaborator's browser hands its resolver, which settles it through the LAN server.
 
-import { useRetour } from '../../ui/retour';
-import { fileConflits, resoudreConflit, type ChoixConflit, type ConflitSync, type ResultatSync } from '../index';
+import { useRetour } from '../../ui';
+import { fileConflits } from '../conflits/file';
+import { resoudreConflit } from '../conflits/resolution';
+import type { ChoixConflit, ConflitSync, ResultatSync } from '../types';
 import { annoncerSync } from './annonceSync';
 import { ModaleConflitsSync } from './ModaleConflitsSync';
 import { useFileConflits } from './useFileConflits';

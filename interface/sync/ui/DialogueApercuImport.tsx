@@ -3,8 +3,8 @@
 // are.
 
 import { moduleParTable } from '../../core';
-import { Dialogue } from '../../ui/Dialogue';
-import type { ApercuImport, ComptesImport } from '../index';
+import { Dialogue } from '../../ui';
+import type { ApercuImport, ComptesImport } from '../types';
 import '../../styles/sync.css';
 
 interface Proprietes {

@@ -2,7 +2,7 @@ import { cleanup, fireEvent, render, screen, within } from '@testing-library/rea
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { moduleParTable } from '../../core';
-import type { ConflitSync } from '../index';
+import type { ConflitSync } from '../types';
 import { ModaleConflitsSync } from './ModaleConflitsSync';
 
 const CONTRATS = moduleParTable('contrats_social_media')!;

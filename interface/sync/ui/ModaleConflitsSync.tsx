@@ -4,9 +4,9 @@
 // cannot be settled twice.
 
 import { useEffect, useRef, useState } from 'react';
-import { Dialogue } from '../../ui/Dialogue';
-import { Icone } from '../../ui/Icone';
-import type { ChoixConflit, ConflitSync } from '../index';
+import { Dialogue } from '../../ui';
+import { Icone } from '../../ui';
+import type { ChoixConflit, ConflitSync } from '../types';
 import { badgeSource, lignesConflit, nomModule, titreConflits, versionAffichee } from './lignesConflit';
 import '../../styles/sync.css';
 

@@ -3,7 +3,8 @@
 // versions, dates, flags) are left out: the user chooses between contents, not bookkeeping.
 
 import { moduleParTable, type Fiche } from '../../core';
-import { champsIgnoresConflit, type ConflitSync, type SourceConflit } from '../index';
+import { champsIgnoresConflit } from '../conflits/resolution';
+import type { ConflitSync, SourceConflit } from '../types';
 
 export interface LigneConflit {
   cle: string;

@@ -2,7 +2,8 @@
 // is a new array after each change).
 
 import { useSyncExternalStore } from 'react';
-import { fileConflits, type ConflitSync } from '../index';
+import { fileConflits } from '../conflits/file';
+import type { ConflitSync } from '../types';
 
 const abonner = (rappel: () => void) => fileConflits.abonner(rappel);
 

@@ -3,7 +3,10 @@
 // second click does nothing.
 
 import { useRef, useState } from 'react';
-import { appliquerImportPaquet, exporterPaquetSync, MESSAGE_PAQUET_INVALIDE, preparerImportPaquet, type ApercuImport } from '../index';
+import { appliquerImportPaquet, preparerImportPaquet } from '../paquets/import';
+import { exporterPaquetSync } from '../paquets/export';
+import { MESSAGE_PAQUET_INVALIDE } from '../paquets/format';
+import type { ApercuImport } from '../types';
 import { annoncerSync, effacerAnnonceSync } from './annonceSync';
 
 export const MESSAGE_IMPORT_ANNULE = "Import annulé : aucune fiche n'a été modifiée.";

@@ -1,6 +1,6 @@
 // The interactive help's place in the shell: every role, everywhere.
 
-import type { DeclarationEcran } from '../../ui/ecrans';
+import type { DeclarationEcran } from '../../core';
 
 export const ecranAide: DeclarationEcran = {
   ecran: 'aide',

@@ -1,7 +1,7 @@
 // The help's topics, built from the module catalogue so that a module's guide follows its definition:
 // adding a required field or renaming a document changes the help with no text to keep in step.
 
-import type { DefinitionModule } from '../../core/catalogue/types';
+import type { DefinitionModule } from '../../core';
 
 /** The general topic, selected whenever the help screen opens. */
 export const SUJET_PRISE_EN_MAIN = 'prise-en-main';

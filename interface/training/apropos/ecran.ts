@@ -1,6 +1,6 @@
 // The about screen's place in the shell: every role, everywhere.
 
-import type { DeclarationEcran } from '../../ui/ecrans';
+import type { DeclarationEcran } from '../../core';
 
 export const ecranApropos: DeclarationEcran = {
   ecran: 'apropos',

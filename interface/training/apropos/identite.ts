@@ -2,10 +2,10 @@
 // artwork are the titles' own (the same tagline, support line, signatory and images as on a certificate);
 // this file only adds what the two screens need besides.
 
-import { PRODUIT } from '../../definitions/partagees';
-import { IDENTITE_EDITEUR } from '../../documents/titres/identiteEditeur';
+import { PRODUIT } from '../../definitions';
+import { IDENTITE_EDITEUR } from '../../documents';
 
-export { IMAGES_EDITEUR } from '../../documents/titres/imagesEditeur';
+export { IMAGES_EDITEUR } from '../../documents';
 export const EDITEUR = IDENTITE_EDITEUR;
 
 export const NOM_PRODUIT = PRODUIT.nom;

@@ -1,0 +1,3 @@
+
+
+export { DROITS_ROLES, EDITEUR, HOTE_WHATSAPP, NUMERO_SUPPORT, PRODUIT, TABLES_MODULES, type Permissions, type Role } from './partagees';

@@ -1,0 +1,5 @@
+
+
+export { ecranAide } from './aide/ecran';
+export { ecranApropos } from './apropos/ecran';
+export { ecranFormation } from './ecran';

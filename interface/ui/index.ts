@@ -1,0 +1,5 @@
+
+
+export { Dialogue } from './Dialogue';
+export { Icone } from './Icone';
+export { FournisseurPileRetour, creerPileRetour, usePileRetour, useRetour } from './retour/index';
