@@ -1,14 +1,17 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { texteVersBase64 } from './base64';
-import { DELAI_LIBERATION_TELECHARGEMENT_MS, enregistrerFichier, nomDossierApplication } from './enregistrerFichier';
-import { nomPlateforme } from './plateforme';
+import { nomDossierApplication } from './dossierApplication';
+import { enregistrerFichier } from './enregistrerFichier';
+import { installerHote, retirerHote } from './hote.test-utils';
+import { nomSysteme } from './nomSysteme';
 import { partagerFichier } from './partagerFichier';
+import { DELAI_LIBERATION_TELECHARGEMENT_MS } from './plateformeNavigateur';
 
 type Invoquer = (commande: string, args: Record<string, unknown>) => Promise<string | null>;
 
-function installerHote(invoquer: Invoquer) {
+function hoteEspion(invoquer: Invoquer) {
   const espion = vi.fn(invoquer);
-  (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer: espion };
+  installerHote({ invoquer: espion });
   return espion;
 }
 
@@ -43,7 +46,7 @@ function observerTelechargements() {
 }
 
 afterEach(() => {
-  delete (globalThis as { velmorHote?: unknown }).velmorHote;
+  retirerHote();
   vi.restoreAllMocks();
   vi.useRealTimers();
 });
@@ -62,7 +65,7 @@ describe('nomDossierApplication', () => {
 
 describe('enregistrerFichier with the native host', () => {
   it('asks the host to write the file under the product folder and reports the path', async () => {
-    const invoquer = installerHote(async () => '/home/cm/Documents/VELMOR Studio CM Pro/export.csv');
+    const invoquer = hoteEspion(async () => '/home/cm/Documents/VELMOR Studio CM Pro/export.csv');
     const resultat = await enregistrerFichier('export.csv', 'text/csv', 'YQ==');
     expect(invoquer).toHaveBeenCalledWith('enregistrer_fichier_local', {
       dossierApp: 'VELMOR Studio CM Pro',
@@ -78,7 +81,7 @@ describe('enregistrerFichier with the native host', () => {
   });
 
   it('passes the open-after-saving choice', async () => {
-    const invoquer = installerHote(async () => 'C:\\x.pdf');
+    const invoquer = hoteEspion(async () => 'C:\\x.pdf');
     await enregistrerFichier('x.pdf', 'application/pdf', 'YQ==', true);
     expect(invoquer.mock.calls[0][1]).toMatchObject({ ouvrirApres: true });
   });
@@ -87,7 +90,7 @@ describe('enregistrerFichier with the native host', () => {
     ['an Error', new Error('Écriture fichier impossible : Permission denied')],
     ['a plain text', 'Écriture fichier impossible : Permission denied'],
   ])('reports a host failure given as %s, without falling back to a download', async (_cas, raison) => {
-    installerHote(async () => {
+    hoteEspion(async () => {
       throw raison;
     });
     const telechargements = observerTelechargements();
@@ -106,15 +109,15 @@ describe('enregistrerFichier with the native host', () => {
     ['Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0 Edg/130.0', 'Windows'],
     ['Mozilla/5.0 (Macintosh; Intel Mac OS X 14_5) AppleWebKit/605.1.15', 'macOS'],
   ])('names the system it runs on in a host failure (%s)', (agent, nom) => {
-    expect(nomPlateforme(agent)).toBe(nom);
+    expect(nomSysteme(agent)).toBe(nom);
   });
 
   it('reports a bridge that throws before returning a promise', async () => {
-    (globalThis as { velmorHote?: unknown }).velmorHote = {
+    installerHote({
       invoquer: () => {
         throw new Error('Caractère base64 invalide');
       },
-    };
+    });
     expect(await enregistrerFichier('x.pdf', 'application/pdf', '*')).toEqual({
       ok: false,
       message: "Échec d'enregistrement Linux : Caractère base64 invalide",
@@ -166,7 +169,7 @@ describe('enregistrerFichier in a plain browser', () => {
 
 describe('partagerFichier', () => {
   it('saves through the host without opening and says where the file is', async () => {
-    const invoquer = installerHote(async () => '/docs/VELMOR Studio CM Pro/fiche.pdf');
+    const invoquer = hoteEspion(async () => '/docs/VELMOR Studio CM Pro/fiche.pdf');
     const resultat = await partagerFichier('fiche.pdf', 'application/pdf', 'YQ==', 'Fiche contrat');
     expect(invoquer.mock.calls[0][1]).toMatchObject({ ouvrirApres: false });
     expect(resultat).toEqual({
@@ -184,14 +187,14 @@ describe('partagerFichier', () => {
   });
 
   it('falls back to the file name when the host returns no path', async () => {
-    installerHote(async () => null);
+    hoteEspion(async () => null);
     expect((await partagerFichier('fiche.pdf', 'application/pdf', 'YQ==', 'Fiche')).message).toBe(
       'Fichier prêt à partager : fiche.pdf',
     );
   });
 
   it("keeps the save's failure message", async () => {
-    installerHote(async () => {
+    hoteEspion(async () => {
       throw new Error('Création dossier impossible : No space left on device');
     });
     expect(await partagerFichier('fiche.pdf', 'application/pdf', 'YQ==', 'Fiche')).toEqual({

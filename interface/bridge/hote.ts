@@ -1,6 +1,6 @@
-// The one place that knows how to reach the native host. Inside the desktop window the host defines
-// `velmorHote` on the page's global object; in a plain browser (a collaborator's device) it is absent and
-// every operation of this folder takes its browser fallback instead.
+// The native host's bridge as the page sees it. Inside the desktop window the host defines `velmorHote` on
+// the page's global object before any script of the page runs; in a plain browser (a collaborator's device)
+// it is absent. Only the choice of the platform (choixPlateforme.ts) looks for it.
 
 /** The bridge object the native host puts on the page. */
 export interface HoteVelmor {
@@ -9,17 +9,13 @@ export interface HoteVelmor {
 }
 
 /** Outcome of one host command: its value, or the host's error text. */
-export type ReponseHote = { ok: true; valeur: string | null } | { ok: false; erreur: string };
+export type ReponseHote<V = string | null> = { ok: true; valeur: V } | { ok: false; erreur: string };
 
-function hoteCourant(): HoteVelmor | null {
+/** The bridge the host put on the page, or null in a plain browser. */
+export function hoteDeLaPage(): HoteVelmor | null {
   const candidat = (globalThis as { velmorHote?: unknown }).velmorHote;
   if (candidat && typeof (candidat as HoteVelmor).invoquer === 'function') return candidat as HoteVelmor;
   return null;
-}
-
-/** True when the interface runs inside the native host's window. */
-export function hotePresent(): boolean {
-  return hoteCourant() !== null;
 }
 
 /** The text of a failure, whatever was thrown: an Error's message, a plain string, or anything else. */
@@ -30,19 +26,4 @@ export function texteErreur(raison: unknown): string {
     return (raison as { message: string }).message;
   }
   return String(raison);
-}
-
-/**
- * Calls a host command by name with its named arguments. Never throws: a rejection of the bridge, a bridge
- * that throws synchronously, or a missing bridge all come back as `ok` false with a text.
- */
-export async function appelerHote(commande: string, args: Record<string, unknown> = {}): Promise<ReponseHote> {
-  const hote = hoteCourant();
-  if (!hote) return { ok: false, erreur: 'Hôte natif indisponible' };
-  try {
-    const valeur = await hote.invoquer(commande, args);
-    return { ok: true, valeur: valeur ?? null };
-  } catch (raison) {
-    return { ok: false, erreur: texteErreur(raison) };
-  }
 }

@@ -1,11 +1,12 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { installerHote, retirerHote } from './hote.test-utils';
 import { adresseWhatsApp, ouvrirWhatsApp } from './ouvrirWhatsApp';
 import { NUMERO_SUPPORT } from './parametres';
 
 const MESSAGE_OUVERT = "WhatsApp s'est ouvert avec votre message : appuyez sur Envoyer dans WhatsApp.";
 
 afterEach(() => {
-  delete (globalThis as { velmorHote?: unknown }).velmorHote;
+  retirerHote();
   vi.restoreAllMocks();
 });
 
@@ -44,7 +45,7 @@ describe('adresseWhatsApp', () => {
 describe('ouvrirWhatsApp', () => {
   it('opens the link through the host when it accepts it', async () => {
     const invoquer = vi.fn(async () => null);
-    (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer };
+    installerHote({ invoquer });
     const ouvrir = vi.spyOn(window, 'open').mockImplementation(() => null);
 
     const resultat = await ouvrirWhatsApp('Salut', '07 01');
@@ -67,7 +68,7 @@ describe('ouvrirWhatsApp', () => {
       "WhatsApp n'a pas pu s'ouvrir : Ouverture externe impossible : aucun programme n'est associé à ce type de fichier ou de lien",
     ],
   ])('reports a failure, and opens no other window, when the host %s', async (_cas, invoquer, message) => {
-    (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer };
+    installerHote({ invoquer });
     const ouvrir = vi.spyOn(window, 'open').mockImplementation(() => null);
 
     const resultat = await ouvrirWhatsApp('Salut');

@@ -3,7 +3,7 @@
 // The link goes to the number the caller gives, and to nobody in particular when it gives none: WhatsApp
 // then asks the user to pick the conversation. A record's details are never sent to a number the user did
 // not choose; a caller that means the maker's support line passes NUMERO_SUPPORT itself.
-import { appelerHote, hotePresent } from './hote';
+import { plateforme } from './choixPlateforme';
 import { HOTE_WHATSAPP } from './parametres';
 
 /** Outcome of opening WhatsApp, with the address that was (or could not be) opened. */
@@ -15,7 +15,6 @@ export interface ResultatWhatsApp {
 
 const MESSAGE_WHATSAPP_OUVERT = "WhatsApp s'est ouvert avec votre message : appuyez sur Envoyer dans WhatsApp.";
 const DEBUT_ECHEC = "WhatsApp n'a pas pu s'ouvrir : ";
-const FENETRE_BLOQUEE = 'le navigateur a bloqué la nouvelle fenêtre.';
 
 // A lone UTF-16 surrogate (say, an emoji cut in half by a length limit) makes encodeURIComponent throw;
 // it is sent as U+FFFD instead.
@@ -39,17 +38,7 @@ export function adresseWhatsApp(message: string, numero?: string | null): string
  */
 export async function ouvrirWhatsApp(message: string, numero?: string | null): Promise<ResultatWhatsApp> {
   const url = adresseWhatsApp(message, numero);
-  if (hotePresent()) {
-    const reponse = await appelerHote('ouvrir_url_externe', { url });
-    if (!reponse.ok) return { ok: false, url, message: DEBUT_ECHEC + reponse.erreur };
-    return { ok: true, url, message: MESSAGE_WHATSAPP_OUVERT };
-  }
-  try {
-    // Without opener or referrer, the page gets no handle on the window; whether a pop-up blocker
-    // stopped it silently therefore cannot be known here.
-    window.open(url, '_blank', 'noopener,noreferrer');
-  } catch {
-    return { ok: false, url, message: DEBUT_ECHEC + FENETRE_BLOQUEE };
-  }
+  const ouverture = await plateforme().ouvrirLienExterne(url);
+  if (!ouverture.ok) return { ok: false, url, message: DEBUT_ECHEC + ouverture.erreur };
   return { ok: true, url, message: MESSAGE_WHATSAPP_OUVERT };
 }

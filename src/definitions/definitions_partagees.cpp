@@ -52,6 +52,23 @@ bool estNumero(std::string_view numero) {
     return std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::vector<CommandeHote> commandes(const Json& racine) {
+    std::vector<CommandeHote> lues;
+    for (const auto& [nom, commande] : objet(racine, "commandes_hote", "").items()) {
+        const std::string chemin = "commandes_hote." + nom + ".";
+        if (!commande.is_object()) throw DefinitionManquante{"commandes_hote." + nom};
+        CommandeHote c{nom, {}, texte(commande, "resultat", chemin)};
+        for (const auto& [argument, genre] : objet(commande, "arguments", chemin).items()) {
+            if (!genre.is_string() || genre.get_ref<const std::string&>().empty())
+                throw DefinitionManquante{chemin + "arguments." + argument};
+            c.arguments.push_back({argument, genre.get<std::string>()});
+        }
+        lues.push_back(std::move(c));
+    }
+    if (lues.empty()) throw DefinitionManquante{"commandes_hote"};
+    return lues;
+}
+
 DefinitionsPartagees lire(const Json& racine) {
     if (!racine.is_object()) throw DefinitionManquante{"(racine)"};
     DefinitionsPartagees d;
@@ -82,6 +99,8 @@ DefinitionsPartagees lire(const Json& racine) {
     if (!estHoteValide(d.hoteWhatsApp)) throw DefinitionManquante{"whatsapp.hote"};
     d.numeroSupport = texte(whatsapp, "numero_support", "whatsapp.");
     if (!estNumero(d.numeroSupport)) throw DefinitionManquante{"whatsapp.numero_support"};
+
+    d.commandesHote = commandes(racine);
     return d;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the host and the interface must agree on, read from definitions/partagees.json: the product's
-// identity, the five module tables, the rights of each role, WhatsApp's host and the support number.
+// identity, the five module tables, the rights of each role, WhatsApp's host and the support number, and the
+// commands the interface may ask of the host.
 // The interface imports the same file; the host has it compiled in, so the two can never disagree.
 
 #include <optional>
@@ -38,12 +39,30 @@ struct Role {
     DroitsRole droits;
 };
 
+// One named argument of a host command, with its kind in the file's words: "texte", "booleen", "port".
+struct ArgumentCommande {
+    std::string nom;
+    std::string genre;
+    bool operator==(const ArgumentCommande&) const = default;
+};
+
+// A command the interface calls through the bridge: its arguments in order and the kind of its result in the
+// file's words ("rien", "texte", "texte_ou_rien", "json"). The words are not judged here: the command table
+// compares them with its own (contrat_commandes.hpp), and the interface's contract with its own.
+struct CommandeHote {
+    std::string nom;
+    std::vector<ArgumentCommande> arguments;
+    std::string resultat;
+    bool operator==(const CommandeHote&) const = default;
+};
+
 struct DefinitionsPartagees {
     Produit produit;
     std::vector<TableModule> tablesModules;  // in the file's order
     std::vector<Role> roles;                 // in the file's order
     std::string hoteWhatsApp;                // "wa.me": the only host the host ever opens links to
     std::string numeroSupport;               // digits only: WhatsApp's recipient when a message names none
+    std::vector<CommandeHote> commandesHote;  // in the file's order
 
     // The role's rights; none for a role the file does not name.
     const DroitsRole* droitsDe(std::string_view role) const;

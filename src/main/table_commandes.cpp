@@ -10,6 +10,7 @@
 #include "fichiers/sauvegardes_auto.hpp"
 #include "lan/commandes_wifi.hpp"
 #include "main/arguments_commande.hpp"
+#include "main/contrat_commandes.hpp"
 
 namespace velmor {
 
@@ -17,9 +18,10 @@ namespace {
 
 using Executeur = ResultatCommande (*)(const nlohmann::json& args, Contexte& c);
 
+// A command's signature is what the interface's typed calls rely on: it matches the shared definitions
+// ("commandes_hote"), which the table's test checks.
 struct Commande {
-    std::string_view nom;
-    std::span<const Parametre> parametres;
+    SignatureCommande signature;
     Executeur executer;
 };
 
@@ -47,42 +49,45 @@ std::string texte(const nlohmann::json& args, const char* nom) { return args.at(
 
 // Arguments reach the executors already checked against their parameters.
 const std::array<Commande, 15> kCommandes{{
-    {"enregistrer_fichier_local", kEnregistrer,
+    {{"enregistrer_fichier_local", kEnregistrer, TypeResultat::texte},
      [](const nlohmann::json& a, Contexte& c) {
          return enregistrer_fichier_local(c.systeme, texte(a, "dossierApp"), texte(a, "nomFichier"),
                                           texte(a, "contenuBase64"), a.at("ouvrirApres").get<bool>());
      }},
-    {"ouvrir_url_externe", kOuvrir,
+    {{"ouvrir_url_externe", kOuvrir, TypeResultat::rien},
      [](const nlohmann::json& a, Contexte& c) { return ouvrir_url_externe(c.systeme, texte(a, "url")); }},
-    {"demarrer_serveur_wifi", kDemarrer,
+    {{"demarrer_serveur_wifi", kDemarrer, TypeResultat::json},
      [](const nlohmann::json& a, Contexte& c) {
          return lan::demarrer_serveur_wifi(c.runtime, c.assets, a.at("port").get<std::int64_t>(),
                                            texte(a, "snapshotJson"));
      }},
-    {"arreter_serveur_wifi", {}, [](const nlohmann::json&, Contexte& c) { return lan::arreter_serveur_wifi(*c.runtime); }},
-    {"etat_serveur_wifi", {}, [](const nlohmann::json&, Contexte& c) { return lan::etat_serveur_wifi(*c.runtime); }},
-    {"maj_snapshot_wifi", kSnapshot,
+    {{"arreter_serveur_wifi", {}, TypeResultat::rien},
+     [](const nlohmann::json&, Contexte& c) { return lan::arreter_serveur_wifi(*c.runtime); }},
+    {{"etat_serveur_wifi", {}, TypeResultat::json},
+     [](const nlohmann::json&, Contexte& c) { return lan::etat_serveur_wifi(*c.runtime); }},
+    {{"maj_snapshot_wifi", kSnapshot, TypeResultat::json},
      [](const nlohmann::json& a, Contexte& c) { return lan::maj_snapshot_wifi(*c.runtime, texte(a, "snapshotJson")); }},
-    {"tirer_mutations_wifi", {}, [](const nlohmann::json&, Contexte& c) { return lan::tirer_mutations_wifi(*c.runtime); }},
-    {"revoquer_session_wifi", kRevoquer,
+    {{"tirer_mutations_wifi", {}, TypeResultat::json},
+     [](const nlohmann::json&, Contexte& c) { return lan::tirer_mutations_wifi(*c.runtime); }},
+    {{"revoquer_session_wifi", kRevoquer, TypeResultat::rien},
      [](const nlohmann::json& a, Contexte& c) { return lan::revoquer_session_wifi(*c.runtime, texte(a, "token")); }},
-    {"dossier_sauvegardes_auto_defaut", {},
+    {{"dossier_sauvegardes_auto_defaut", {}, TypeResultat::texte},
      [](const nlohmann::json&, Contexte& c) { return dossier_sauvegardes_auto_defaut(c.systeme); }},
-    {"ecrire_sauvegarde_auto", kEcrireSauvegarde,
+    {{"ecrire_sauvegarde_auto", kEcrireSauvegarde, TypeResultat::texte},
      [](const nlohmann::json& a, Contexte& c) {
          return ecrire_sauvegarde_auto(c.systeme, texte(a, "dossier"), texte(a, "nomFichier"), texte(a, "contenuBase64"));
      }},
-    {"lister_sauvegardes_auto", kDossierSauvegardes,
+    {{"lister_sauvegardes_auto", kDossierSauvegardes, TypeResultat::json},
      [](const nlohmann::json& a, Contexte& c) { return lister_sauvegardes_auto(c.systeme, texte(a, "dossier")); }},
-    {"supprimer_sauvegardes_auto", kSupprimerSauvegardes,
+    {{"supprimer_sauvegardes_auto", kSupprimerSauvegardes, TypeResultat::texte},
      [](const nlohmann::json& a, Contexte& c) {
          return supprimer_sauvegardes_auto(c.systeme, texte(a, "dossier"), texte(a, "noms"));
      }},
-    {"enregistrer_cle_sauvegarde_auto", kCleSauvegarde,
+    {{"enregistrer_cle_sauvegarde_auto", kCleSauvegarde, TypeResultat::rien},
      [](const nlohmann::json& a, Contexte& c) { return enregistrer_cle_sauvegarde_auto(c.systeme, texte(a, "contenu")); }},
-    {"lire_cle_sauvegarde_auto", {},
+    {{"lire_cle_sauvegarde_auto", {}, TypeResultat::texte_ou_rien},
      [](const nlohmann::json&, Contexte& c) { return lire_cle_sauvegarde_auto(c.systeme); }},
-    {"effacer_cle_sauvegarde_auto", {},
+    {{"effacer_cle_sauvegarde_auto", {}, TypeResultat::rien},
      [](const nlohmann::json&, Contexte& c) { return effacer_cle_sauvegarde_auto(c.systeme); }},
 }};
 
@@ -90,8 +95,8 @@ const std::array<Commande, 15> kCommandes{{
 
 ResultatCommande executerCommande(std::string_view nom, const nlohmann::json& args, Contexte& contexte) {
     for (const auto& commande : kCommandes) {
-        if (commande.nom != nom) continue;
-        if (auto erreur = verifierArguments(commande.parametres, args)) return ResultatCommande::echec(*erreur);
+        if (commande.signature.nom != nom) continue;
+        if (auto erreur = verifierArguments(commande.signature.parametres, args)) return ResultatCommande::echec(*erreur);
         try {
             return commande.executer(args, contexte);
         } catch (const std::exception& e) {
@@ -108,8 +113,14 @@ ResultatCommande executerCommande(std::string_view nom, const nlohmann::json& ar
 
 std::vector<std::string_view> nomsCommandes() {
     std::vector<std::string_view> noms;
-    for (const auto& c : kCommandes) noms.push_back(c.nom);
+    for (const auto& c : kCommandes) noms.push_back(c.signature.nom);
     return noms;
+}
+
+std::vector<SignatureCommande> signaturesCommandes() {
+    std::vector<SignatureCommande> signatures;
+    for (const auto& c : kCommandes) signatures.push_back(c.signature);
+    return signatures;
 }
 
 }  // namespace velmor

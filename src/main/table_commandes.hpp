@@ -1,6 +1,8 @@
 #pragma once
 // The command table behind the bridge: the commands the interface may call by name (files and links, the
-// LAN server, automatic backups), each with its named arguments checked before it runs.
+// LAN server, automatic backups), each with its named arguments checked before it runs. Names, arguments
+// and result kinds are those of the shared definitions' "commandes_hote", which the interface's typed calls
+// follow too.
 // No window system here, so the table is tested on its own.
 
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "assets/table_assets.hpp"
 #include "fichiers/services_systeme.hpp"
 #include "lan/runtime_wifi.hpp"
+#include "main/contrat_commandes.hpp"
 #include "main/resultat_commande.hpp"
 
 namespace velmor {
@@ -29,5 +32,8 @@ ResultatCommande executerCommande(std::string_view nom, const nlohmann::json& ar
 
 // Names of the registered commands, in table order.
 std::vector<std::string_view> nomsCommandes();
+
+// Each command's signature, in table order: what ecartsContrat compares with the shared definitions.
+std::vector<SignatureCommande> signaturesCommandes();
 
 }  // namespace velmor

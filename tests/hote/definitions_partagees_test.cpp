@@ -1,5 +1,5 @@
 // The definitions the interface imports, as the host reads them: the same file, read the same way, and
-// what the LAN server decides from them.
+// what the LAN server decides from them. The command table's agreement with them is table_commandes_test's.
 
 #include "definitions/definitions_partagees.hpp"
 
@@ -64,6 +64,17 @@ TEST(DefinitionsPartagees, LeHoteLitCeQueLeFichierDit) {
 
     EXPECT_EQ(d.hoteWhatsApp, fichier["whatsapp"]["hote"]);
     EXPECT_EQ(d.numeroSupport, fichier["whatsapp"]["numero_support"]);
+
+    ASSERT_EQ(d.commandesHote.size(), fichier["commandes_hote"].size());
+    i = 0;
+    for (const auto& [nom, commande] : fichier["commandes_hote"].items()) {
+        EXPECT_EQ(d.commandesHote[i].nom, nom);
+        EXPECT_EQ(d.commandesHote[i].resultat, commande["resultat"]) << nom;
+        std::vector<velmor::definitions::ArgumentCommande> arguments;
+        for (const auto& [argument, genre] : commande["arguments"].items()) arguments.push_back({argument, genre});
+        EXPECT_EQ(d.commandesHote[i].arguments, arguments) << nom;
+        ++i;
+    }
 }
 
 TEST(DefinitionsPartagees, ValeursAttenduesDuProduit) {
@@ -133,6 +144,16 @@ TEST(DefinitionsPartagees, UnFichierFautifEstRefuseEnDisantOu) {
         {sans([](Json& j) { j["whatsapp"]["hote"] = "wa.me/@evil.example"; }), "valeur absente ou invalide : whatsapp.hote"},
         {sans([](Json& j) { j["whatsapp"]["numero_support"] = "+225 07"; }),
          "valeur absente ou invalide : whatsapp.numero_support"},
+        {sans([](Json& j) { j.erase("commandes_hote"); }), "valeur absente ou invalide : commandes_hote"},
+        {sans([](Json& j) { j["commandes_hote"] = Json::object(); }), "valeur absente ou invalide : commandes_hote"},
+        {sans([](Json& j) { j["commandes_hote"]["ouvrir_url_externe"] = "texte"; }),
+         "valeur absente ou invalide : commandes_hote.ouvrir_url_externe"},
+        {sans([](Json& j) { j["commandes_hote"]["etat_serveur_wifi"].erase("arguments"); }),
+         "valeur absente ou invalide : commandes_hote.etat_serveur_wifi.arguments"},
+        {sans([](Json& j) { j["commandes_hote"]["maj_snapshot_wifi"]["arguments"]["snapshotJson"] = true; }),
+         "valeur absente ou invalide : commandes_hote.maj_snapshot_wifi.arguments.snapshotJson"},
+        {sans([](Json& j) { j["commandes_hote"]["lire_cle_sauvegarde_auto"]["resultat"] = ""; }),
+         "valeur absente ou invalide : commandes_hote.lire_cle_sauvegarde_auto.resultat"},
     };
     for (const auto& c : cas) {
         std::string erreur;

@@ -6,6 +6,7 @@
 
 import { act, cleanup, fireEvent, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
 import { CLE_ORIENTATIONS } from '../../documents/mise-en-page/stockagePreferences';
 import { module1 } from '../../core/catalogue/module1';
 import { enregistrerFiche } from '../../core/stockage/enregistrement';
@@ -26,7 +27,7 @@ function hote(reponse: (args: Enregistrement) => Promise<string | null> = async 
     enregistres.push(args as unknown as Enregistrement);
     return reponse(args as unknown as Enregistrement);
   });
-  (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer };
+  installerHote({ invoquer });
   return { enregistres, invoquer };
 }
 
@@ -55,7 +56,7 @@ async function listeExemples(proprietes: Parameters<typeof monter>[0] = {}) {
 beforeEach(nouvelleFenetre);
 afterEach(() => {
   cleanup();
-  delete (globalThis as { velmorHote?: unknown }).velmorHote;
+  retirerHote();
   delete (window as { print?: unknown }).print;
   vi.restoreAllMocks();
 });

@@ -4,6 +4,7 @@
 
 import { cleanup, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
 import { module1 } from '../../core/catalogue/module1';
 import { module4 } from '../../core/catalogue/module4';
 import { enregistrerFiche } from '../../core/stockage/enregistrement';
@@ -17,7 +18,7 @@ const RECAPITULATIF_CONTACT = '*Agence Kanza — Fiche contact*\n- Nom / Marque 
 /** The host's bridge in the desktop window; `invoquer` answers every command. */
 function hote(invoquer: (commande: string, args: Record<string, unknown>) => Promise<string | null>) {
   const espion = vi.fn(invoquer);
-  (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer: espion };
+  installerHote({ invoquer: espion });
   return espion;
 }
 
@@ -34,7 +35,7 @@ const aCopier = () => screen.queryByTestId('recapitulatif-a-copier');
 beforeEach(nouvelleFenetre);
 afterEach(() => {
   cleanup();
-  delete (globalThis as { velmorHote?: unknown }).velmorHote;
+  retirerHote();
   vi.restoreAllMocks();
 });
 

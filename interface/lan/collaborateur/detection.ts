@@ -3,7 +3,7 @@
 // its `invite` query value) is enough on its own, so that a collaborator who follows it always reaches the
 // join screen, even when the server cannot be asked.
 
-import { hotePresent as hotePresentParDefaut } from '../../bridge';
+import { plateforme } from '../../bridge';
 import { demanderInfo } from './api';
 import type { ModeSecondaire } from './types';
 
@@ -28,7 +28,7 @@ export async function detecterModeSecondaire(env: EnvironnementDetection = {}): 
   const surCheminRejoindre = adresse.pathname.includes(CHEMIN_REJOINDRE);
   const marque = doc.querySelector(`meta[name="${META_MARQUEUR_HOTE}"]`) !== null;
   const lien = surCheminRejoindre || inviteParam !== '';
-  const hote = env.hotePresent ?? hotePresentParDefaut();
+  const hote = env.hotePresent ?? plateforme().avecHote;
 
   if (hote && !lien) return { estSecondaire: false, inviteParam };
   if (!marque && !lien) return { estSecondaire: false, inviteParam };

@@ -2,7 +2,7 @@
 // callers never branch on the host themselves; the start and status wrappers reject with the host's
 // error text, the others resolve.
 
-import { appelerHote, hotePresent } from '../../bridge';
+import { appeler, plateforme } from '../../bridge';
 import { etatParDefaut, originePage, PORT_SERVEUR_WIFI } from './etat';
 import type { EssaiRetenu, EtatServeurWifi, ReleveWifi, SessionWifi } from './types';
 
@@ -41,23 +41,23 @@ export function etatLu(brut: Record<string, unknown>): EtatServeurWifi {
 
 /** Starts the server on the usual port with `snapshotJson`; resolves with its status. */
 export async function demarrerServeurWifi(snapshotJson: string): Promise<EtatServeurWifi> {
-  if (!hotePresent()) return { ...etatParDefaut(), url_base: originePage() };
-  const reponse = await appelerHote('demarrer_serveur_wifi', { port: PORT_SERVEUR_WIFI, snapshotJson });
+  if (!plateforme().avecHote) return { ...etatParDefaut(), url_base: originePage() };
+  const reponse = await appeler('demarrer_serveur_wifi', { port: PORT_SERVEUR_WIFI, snapshotJson });
   if (!reponse.ok) throw new Error(reponse.erreur);
   return etatLu(objetJson(reponse.valeur));
 }
 
 /** Stops the server; the host keeps its state for the next start. */
 export async function arreterServeurWifi(): Promise<void> {
-  if (!hotePresent()) return;
-  const reponse = await appelerHote('arreter_serveur_wifi');
+  if (!plateforme().avecHote) return;
+  const reponse = await appeler('arreter_serveur_wifi');
   if (!reponse.ok) throw new Error(reponse.erreur);
 }
 
 /** The server's status; the default one without a host or when the host fails to answer. */
 export async function lireEtatServeurWifi(): Promise<EtatServeurWifi> {
-  if (!hotePresent()) return etatParDefaut();
-  const reponse = await appelerHote('etat_serveur_wifi');
+  if (!plateforme().avecHote) return etatParDefaut();
+  const reponse = await appeler('etat_serveur_wifi');
   if (!reponse.ok) return etatParDefaut();
   try {
     return etatLu(objetJson(reponse.valeur));
@@ -68,8 +68,8 @@ export async function lireEtatServeurWifi(): Promise<EtatServeurWifi> {
 
 /** Hands the server a new snapshot. A refusal leaves the server on its previous one. */
 export async function publierSnapshotWifi(snapshotJson: string): Promise<{ ok: boolean; revision: number }> {
-  if (!hotePresent()) return { ok: false, revision: 0 };
-  const reponse = await appelerHote('maj_snapshot_wifi', { snapshotJson });
+  if (!plateforme().avecHote) return { ok: false, revision: 0 };
+  const reponse = await appeler('maj_snapshot_wifi', { snapshotJson });
   if (!reponse.ok) throw new Error(reponse.erreur);
   const resultat = objetJson(reponse.valeur);
   return { ok: resultat.ok === true, revision: nombre(resultat.revision, 0) };
@@ -77,8 +77,8 @@ export async function publierSnapshotWifi(snapshotJson: string): Promise<{ ok: b
 
 /** Takes the collaborators' pending changes out of the server, with what else changed there. */
 export async function tirerMutationsWifi(): Promise<ReleveWifi> {
-  if (!hotePresent()) return { mutations: [], comptes_maj: null, invitations_maj: null, sessions: [], revision: 0 };
-  const reponse = await appelerHote('tirer_mutations_wifi');
+  if (!plateforme().avecHote) return { mutations: [], comptes_maj: null, invitations_maj: null, sessions: [], revision: 0 };
+  const reponse = await appeler('tirer_mutations_wifi');
   if (!reponse.ok) throw new Error(reponse.erreur);
   const brut = objetJson(reponse.valeur);
   const releve: ReleveWifi = {
@@ -96,7 +96,7 @@ export async function tirerMutationsWifi(): Promise<ReleveWifi> {
 
 /** Signs one collaborator's device out for good; `token` is the session's `token` as the status lists it. */
 export async function revoquerSessionWifi(token: string): Promise<void> {
-  if (!hotePresent()) return;
-  const reponse = await appelerHote('revoquer_session_wifi', { token });
+  if (!plateforme().avecHote) return;
+  const reponse = await appeler('revoquer_session_wifi', { token });
   if (!reponse.ok) throw new Error(reponse.erreur);
 }

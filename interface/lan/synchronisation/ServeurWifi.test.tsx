@@ -1,5 +1,6 @@
 import { cleanup, render, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
 import { enregistrerFiche } from '../../core';
 import { baseVierge } from '../../core/stockage/baseDeTest.test-utils';
 import { etatServeurCourant } from './magasinEtat';
@@ -19,7 +20,7 @@ function hote(actif: boolean) {
     }
     return JSON.stringify({ mutations: [], comptes_maj: null, invitations_maj: null });
   });
-  (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer };
+  installerHote({ invoquer });
   return { invoquer, publies };
 }
 
@@ -29,7 +30,7 @@ beforeEach(() => {
 });
 afterEach(() => {
   cleanup();
-  delete (globalThis as { velmorHote?: unknown }).velmorHote;
+  retirerHote();
 });
 
 describe('ServeurWifiProvider', () => {

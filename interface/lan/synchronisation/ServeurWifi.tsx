@@ -4,7 +4,7 @@
 
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useSyncExternalStore, type ReactNode } from 'react';
 import type { Structure } from '../../core';
-import { hotePresent } from '../../bridge';
+import { plateforme } from '../../bridge';
 import { surDonneesChangees } from '../../core';
 import { lireEtatServeurWifi } from '../serveur/commandes';
 import type { EtatServeurWifi, SessionWifi } from '../serveur/types';
@@ -64,7 +64,7 @@ export function ServeurWifiProvider({ utilisateur = null, structure, rechargerCo
   );
 
   useEffect(() => {
-    if (!hotePresent()) return undefined;
+    if (!plateforme().avecHote) return undefined;
     let monte = true;
     // A server left running by an earlier window is shown as running.
     lireEtatServeurWifi().then((etat) => monte && definirEtatServeur(etat));

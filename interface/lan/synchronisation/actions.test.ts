@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
 import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
 import { etatServeurCourant } from './magasinEtat';
 import { MESSAGE_APERCU_NAVIGATEUR } from '../serveur/messages';
@@ -10,7 +11,7 @@ const SESSION = { token: '0123456789abcdef', identifiant: 'awa', nom_complet: 'A
 
 function hote(reponses: Record<string, () => string | null>) {
   const invoquer = vi.fn(async (commande: string, _args: Record<string, unknown>) => reponses[commande]?.() ?? null);
-  (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer };
+  installerHote({ invoquer });
   return invoquer;
 }
 
@@ -19,7 +20,7 @@ beforeEach(() => {
   definirEtatServeur(etatParDefaut());
 });
 afterEach(() => {
-  delete (globalThis as { velmorHote?: unknown }).velmorHote;
+  retirerHote();
 });
 
 describe('basculerServeurWifi', () => {

@@ -1,7 +1,7 @@
 // The team screen's actions that need the server: start/stop, revoking a device, publishing now and one
 // cycle now. Each returns the text the screen shows; none throws.
 
-import { texteErreur, hotePresent } from '../../bridge';
+import { plateforme, texteErreur } from '../../bridge';
 import { ajouterJournal, UTILISATEUR_PROPRIETAIRE } from '../../core';
 import { arreterServeurWifi, demarrerServeurWifi, revoquerSessionWifi } from '../serveur/commandes';
 import { etatParDefaut } from '../serveur/etat';
@@ -29,7 +29,7 @@ function signataire(utilisateur: string | null | undefined): string {
 }
 
 export async function basculerServeurWifi(utilisateur: string | null | undefined, contexte: ContexteCycle = {}): Promise<string> {
-  if (!hotePresent()) return MESSAGE_APERCU_NAVIGATEUR;
+  if (!plateforme().avecHote) return MESSAGE_APERCU_NAVIGATEUR;
   try {
     if (etatServeurCourant().actif) {
       await arreterServeurWifi();
@@ -60,7 +60,7 @@ export async function revoquerAppareilWifi(utilisateur: string | null | undefine
 
 /** True while the cycle and publications have a server to talk to. */
 export function serveurJoignable(): boolean {
-  return hotePresent() && etatServeurCourant().actif;
+  return plateforme().avecHote && etatServeurCourant().actif;
 }
 
 /**

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
 import { ecrireDansTransaction, lireDansTransaction, enregistrerFiche, lireFiche, lireFiches, supprimerFiches, TABLE_COMPTES, TABLE_PARAMETRES } from '../../core';
 import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
 import { construireSnapshot } from './snapshot';
@@ -37,7 +38,7 @@ function hote(releves: Partial<ReleveWifi>[]) {
     }
     return null;
   });
-  (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer };
+  installerHote({ invoquer });
   return { invoquer, publies };
 }
 
@@ -47,7 +48,7 @@ beforeEach(async () => {
   definirEtatServeur({ ...etatParDefaut(), actif: true, url_base: 'http://192.168.1.20:47820' });
 });
 afterEach(() => {
-  delete (globalThis as { velmorHote?: unknown }).velmorHote;
+  retirerHote();
   vi.restoreAllMocks();
 });
 
@@ -183,7 +184,7 @@ describe('synchroniserServeurWifi', () => {
     const invoquer = vi.fn((commande: string) =>
       commande === 'tirer_mutations_wifi' ? new Promise<string>((resoudre) => (repondre = resoudre)) : Promise.resolve('{"ok":true,"revision":2}'),
     );
-    (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer };
+    installerHote({ invoquer });
 
     const premier = synchroniserServeurWifi();
     expect(await synchroniserServeurWifi()).toBe(false);

@@ -1,6 +1,7 @@
 // For tests only: the host's automatic-backup commands over one folder held in memory, each call recorded.
 
 import { vi } from 'vitest';
+import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
 
 export const DOSSIER_DEFAUT = '/home/awa/Documents/VELMOR Studio CM Pro/Sauvegardes';
 
@@ -51,10 +52,10 @@ export function installerHoteDeTest(): HoteDeTest {
     }),
     appels: (commande) => hote.invoquer.mock.calls.filter(([nom]) => nom === commande).map(([, args]) => args),
   };
-  (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer: hote.invoquer };
+  installerHote({ invoquer: hote.invoquer });
   return hote;
 }
 
 export function retirerHoteDeTest(): void {
-  delete (globalThis as { velmorHote?: unknown }).velmorHote;
+  retirerHote();
 }

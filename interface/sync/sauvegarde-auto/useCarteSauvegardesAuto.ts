@@ -4,7 +4,7 @@
 // screen's message box, refusals under the form.
 
 import { useEffect, useRef, useState } from 'react';
-import { hotePresent } from '../../bridge';
+import { plateforme } from '../../bridge';
 import { texteEchec } from '../../bridge';
 import { phraseSuffisante } from '../sauvegarde/chiffrement';
 import { MESSAGE_PHRASE_COURTE } from '../sauvegarde/messages';
@@ -43,7 +43,7 @@ export function useCarteSauvegardesAuto({ surMessage, iterations }: { surMessage
 
   useEffect(() => {
     let actif = true;
-    if (!hotePresent()) {
+    if (!plateforme().avecHote) {
       setCle({ etat: 'sans-hote' });
       return;
     }

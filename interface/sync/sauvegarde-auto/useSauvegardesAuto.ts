@@ -4,7 +4,7 @@
 
 import { useEffect, useRef } from 'react';
 
-import { hotePresent } from '../../bridge';
+import { plateforme } from '../../bridge';
 import { surDonneesChangees, type Structure } from '../../core';
 import { planificateurAuto, suivreStructure } from './gestionnaire';
 import { PERIODE_VERIFICATION_MS } from './planificateur';
@@ -16,7 +16,7 @@ export function useSauvegardesAuto({ structure, verrouille }: { structure: Struc
   structureLue.current = structure;
 
   useEffect(() => {
-    if (!hotePresent()) return;
+    if (!plateforme().avecHote) return;
     suivreStructure(() => structureLue.current);
     const planificateur = planificateurAuto();
     const desabonner = surDonneesChangees(() => planificateur.noterChangement());
@@ -35,7 +35,7 @@ export function useSauvegardesAuto({ structure, verrouille }: { structure: Struc
 
   const etaitVerrouille = useRef(verrouille);
   useEffect(() => {
-    if (verrouille && !etaitVerrouille.current && hotePresent()) void planificateurAuto().demander('verrouillage');
+    if (verrouille && !etaitVerrouille.current && plateforme().avecHote) void planificateurAuto().demander('verrouillage');
     etaitVerrouille.current = verrouille;
   }, [verrouille]);
 }

@@ -1,6 +1,7 @@
 import { act, cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
 import { ecrireDansTransaction, lireFiches, type Fiche } from '../../core';
 import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
 import { creerPileRetour, FournisseurPileRetour } from '../../ui/retour';
@@ -145,13 +146,13 @@ describe('sync package buttons: import with its preview', () => {
 
 describe('sync package buttons: export', () => {
   afterEach(() => {
-    delete (globalThis as { velmorHote?: unknown }).velmorHote;
+    retirerHote();
   });
 
   it('saves the package through the host and says how many deletions it carries; the buttons wait meanwhile', async () => {
     let repondre!: (chemin: string) => void;
     const invoquer = vi.fn((_commande: string, _args: Record<string, unknown>) => new Promise<string>((r) => (repondre = r)));
-    (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer };
+    installerHote({ invoquer });
     const { utilisateur } = monter();
     await utilisateur.click(screen.getByTestId('btn-exporter-paquet-sync'));
     await vi.waitFor(() => expect(invoquer).toHaveBeenCalled());
