@@ -4,12 +4,12 @@
 // uses that same connection.
 
 export * from './catalogue/types';
-export { catalogueModules, tablesModules, moduleParId, moduleParTable, estTableModule, champStatut, type valeurAuto, appliquerCalculs } from './catalogue/catalogue';
+export { catalogueModules, tablesModules, moduleParId, moduleParTable, estTableModule, champStatut, champDuRole, type valeurAuto, appliquerCalculs } from './catalogue/catalogue';
 export type { STATUT_ANNULE, lireOperande } from './catalogue/regles';
 
 export * from './valeurs/dates';
 export { versNombre, type lireNombreSaisie, type formaterNombreSaisie } from './valeurs/nombres';
-export { type DEVISE_PAR_DEFAUT, formaterMontant, estChampMontant } from './valeurs/montants';
+export { type DEVISE_PAR_DEFAUT, formaterMontant, estChampMontant, deviseChamp, texteMontant } from './valeurs/montants';
 export { libelleChamp, type largeurTexteEm, formaterNumeroInternational, type DescriptionLibelle } from './valeurs/libelles';
 export { classeStatut, type ClasseStatut } from './valeurs/statuts';
 export { libelleFiche } from './valeurs/fiche';
@@ -42,7 +42,7 @@ export type { AffichageEcran, AffichageFormulaire, CleEcran, ContexteEcran, Decl
 export { DialogueProtection } from './formulaire/DialogueProtection';
 export { FormulaireFiche } from './formulaire/FormulaireFiche';
 export type { cleBrouillon } from './formulaire/brouillon';
-export type { POIDS_PROFIL, dispositionFormulaire, placementTelephone, pourcentagesLigne, profilLargeur, PlacementChamp, ProfilLargeur } from './formulaire/disposition';
+export type { POIDS_PROFIL, dispositionFormulaire, placementTelephone, pourcentagesLigne, PlacementChamp } from './formulaire/disposition';
 export { enregistrerFormulaire } from './formulaire/enregistrerFormulaire';
 export { changerChamp, formulaireEdition, formulaireNouveau, formulaireVide, type EtatFormulaire } from './formulaire/etatFormulaire';
 export { ficheDepuisValeurs, valeursAffichees, valeursEdition, type valeursParDefaut, type validerValeurs } from './formulaire/valeurs';

@@ -6,7 +6,7 @@ import { module2 } from './module2';
 import { module3 } from './module3';
 import { module4 } from './module4';
 import { module5 } from './module5';
-import type { DefinitionChamp, DefinitionModule, Fiche } from './types';
+import type { DefinitionChamp, DefinitionModule, Fiche, RoleRapport } from './types';
 
 export const catalogueModules: readonly DefinitionModule[] = [module1, module2, module3, module4, module5];
 
@@ -28,6 +28,11 @@ export function estTableModule(table: unknown): table is string {
 /** The module's status field: its first field of type `statut`. */
 export function champStatut(module: DefinitionModule): DefinitionChamp | undefined {
   return module.champs.find((champ) => champ.type === 'statut');
+}
+
+/** The module's field that stands for `role` in the monthly client report, if it has one. */
+export function champDuRole(module: DefinitionModule, role: RoleRapport): DefinitionChamp | undefined {
+  return module.champs.find((champ) => champ.roleRapport === role);
 }
 
 /** Value of a field's `auto` rule for a new record created at `maintenant`; undefined without a rule. */

@@ -3,9 +3,10 @@
 import { compteStatut, compteTout, regleAujourdhui, regleCode, regleReste, regleTotal, sommeHorsAnnulees } from './regles';
 import { MODES_PAIEMENT } from './modesPaiement';
 import { TABLES_MODULES } from '../../definitions';
+import { declarerModule } from './natures';
 import type { DefinitionModule } from './types';
 
-export const module1: DefinitionModule = {
+export const module1: DefinitionModule = declarerModule({
   id: 'module1',
   nom: 'Contrats clients (forfaits mensuels social media), abonnements et encaissements',
   nomCourt: 'Contrats & Forfaits',
@@ -13,10 +14,10 @@ export const module1: DefinitionModule = {
   table: TABLES_MODULES.module1,
   objetCentral: 'Contrat CM',
   champs: [
-    { cle: 'numero_contrat', libelle: 'N° contrat', type: 'texte', obligatoire: true, court: true, auto: regleCode('CON') },
-    { cle: 'date_debut', libelle: 'Date début', type: 'date', obligatoire: true, court: true, auto: regleAujourdhui },
-    { cle: 'date_renouvellement', libelle: 'Date échéance', type: 'date', obligatoire: true, court: true, auto: regleAujourdhui },
-    { cle: 'nom_client', libelle: 'Marque / Personnalité', type: 'texte', obligatoire: true },
+    { cle: 'numero_contrat', libelle: 'N° contrat', type: 'texte', obligatoire: true, court: true, auto: regleCode('CON'), roleRapport: 'numero' },
+    { cle: 'date_debut', libelle: 'Date début', type: 'date', obligatoire: true, court: true, auto: regleAujourdhui, roleRapport: 'dateReference' },
+    { cle: 'date_renouvellement', libelle: 'Date échéance', type: 'date', obligatoire: true, court: true, auto: regleAujourdhui, roleRapport: 'dateEcheance' },
+    { cle: 'nom_client', libelle: 'Marque / Personnalité', type: 'texte', obligatoire: true, roleRapport: 'nomClient' },
     {
       cle: 'plateformes_gerees',
       libelle: 'Réseaux gérés',
@@ -129,4 +130,4 @@ export const module1: DefinitionModule = {
         'Publication menus du midi + promos week-end ; +34 % de commandes WhatsApp enregistrées ce mois-ci.',
     },
   ],
-};
+});

@@ -2,9 +2,10 @@
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode, regleTotal, sommeHorsAnnulees } from './regles';
 import { TABLES_MODULES } from '../../definitions';
+import { declarerModule } from './natures';
 import type { DefinitionModule } from './types';
 
-export const module2: DefinitionModule = {
+export const module2: DefinitionModule = declarerModule({
   id: 'module2',
   nom: 'Calendrier éditorial, planification des posts, Reels, TikTok et statuts WhatsApp',
   nomCourt: 'Calendrier Posts',
@@ -12,9 +13,9 @@ export const module2: DefinitionModule = {
   table: TABLES_MODULES.module2,
   objetCentral: 'Publication',
   champs: [
-    { cle: 'code_post', libelle: 'Code post', type: 'texte', obligatoire: true, court: true, auto: regleCode('CAL') },
-    { cle: 'date_publication', libelle: 'Date diffusion', type: 'date', obligatoire: true, court: true, auto: regleAujourdhui },
-    { cle: 'nom_marque', libelle: 'Marque / Page', type: 'texte', obligatoire: true },
+    { cle: 'code_post', libelle: 'Code post', type: 'texte', obligatoire: true, court: true, auto: regleCode('CAL'), roleRapport: 'numero' },
+    { cle: 'date_publication', libelle: 'Date diffusion', type: 'date', obligatoire: true, court: true, auto: regleAujourdhui, roleRapport: 'dateReference' },
+    { cle: 'nom_marque', libelle: 'Marque / Page', type: 'texte', obligatoire: true, roleRapport: 'nomClient' },
     { cle: 'titre_contenu', libelle: 'Sujet & accroche', type: 'texte', obligatoire: true },
     {
       cle: 'reseau_cible',
@@ -112,4 +113,4 @@ export const module2: DefinitionModule = {
         '4 850 vues organiques, 62 commentaires modérés en moins de 10 min et 19 paniers confirmés sur WhatsApp.',
     },
   ],
-};
+});

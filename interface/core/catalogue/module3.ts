@@ -2,9 +2,10 @@
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode, regleTotal, sommeHorsAnnulees } from './regles';
 import { TABLES_MODULES } from '../../definitions';
+import { declarerModule } from './natures';
 import type { DefinitionModule } from './types';
 
-export const module3: DefinitionModule = {
+export const module3: DefinitionModule = declarerModule({
   id: 'module3',
   nom: 'Campagnes sponsoring (Meta Ads, TikTok Ads), budgets pub et performances',
   nomCourt: 'Sponsoring & Ads',
@@ -12,9 +13,9 @@ export const module3: DefinitionModule = {
   table: TABLES_MODULES.module3,
   objetCentral: 'Campagne Ads',
   champs: [
-    { cle: 'code_campagne', libelle: 'Réf. campagne', type: 'texte', obligatoire: true, court: true, auto: regleCode('CAM') },
-    { cle: 'date_lancement', libelle: 'Date lancement', type: 'date', obligatoire: true, court: true, auto: regleAujourdhui },
-    { cle: 'intitule_campagne', libelle: 'Campagne & marque', type: 'texte', obligatoire: true },
+    { cle: 'code_campagne', libelle: 'Réf. campagne', type: 'texte', obligatoire: true, court: true, auto: regleCode('CAM'), roleRapport: 'numero' },
+    { cle: 'date_lancement', libelle: 'Date lancement', type: 'date', obligatoire: true, court: true, auto: regleAujourdhui, roleRapport: 'dateReference' },
+    { cle: 'intitule_campagne', libelle: 'Campagne & marque', type: 'texte', obligatoire: true, roleRapport: 'titreClient' },
     {
       cle: 'plateforme_ads',
       libelle: 'Régie Ads',
@@ -30,7 +31,7 @@ export const module3: DefinitionModule = {
       ],
     },
     { cle: 'ciblage_zone', libelle: 'Audience & zone', type: 'texte', obligatoire: true, court: true },
-    { cle: 'quantite', libelle: 'Durée (jours)', type: 'entier', obligatoire: true, court: true },
+    { cle: 'quantite', libelle: 'Durée (jours)', type: 'entier', obligatoire: true, court: true, roleRapport: 'dureeJours' },
     { cle: 'prix_unitaire', libelle: 'Budget / jour', type: 'montant', obligatoire: true, court: true },
     { cle: 'montant_total', libelle: 'Budget total', type: 'calcule', court: true, calcule: regleTotal },
     {
@@ -100,4 +101,4 @@ export const module3: DefinitionModule = {
         'Budget 30 000 FCFA intégralement consommé ; 78 commandes générées sur la semaine (+235 000 FCFA de CA client).',
     },
   ],
-};
+});

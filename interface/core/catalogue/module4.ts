@@ -2,9 +2,10 @@
 
 import { compteStatut, compteTout, regleAujourdhui, regleCode } from './regles';
 import { TABLES_MODULES } from '../../definitions';
+import { declarerModule } from './natures';
 import type { DefinitionModule } from './types';
 
-export const module4: DefinitionModule = {
+export const module4: DefinitionModule = declarerModule({
   id: 'module4',
   nom: 'Répertoire marques clientes, personnalités, influenceurs et partenaires créatifs',
   nomCourt: 'Marques & Réseau',
@@ -13,7 +14,7 @@ export const module4: DefinitionModule = {
   objetCentral: 'Fiche contact',
   champs: [
     { cle: 'code_contact', libelle: 'N° fiche', type: 'texte', obligatoire: true, court: true, auto: regleCode('MAR') },
-    { cle: 'nom_complet', libelle: 'Nom / Marque / Influenceur', type: 'texte', obligatoire: true },
+    { cle: 'nom_complet', libelle: 'Nom / Marque / Influenceur', type: 'texte', obligatoire: true, roleRapport: 'nomClient' },
     {
       cle: 'role_contact',
       libelle: 'Profil',
@@ -94,4 +95,4 @@ export const module4: DefinitionModule = {
         'Forfait 5 000 FCFA / vidéo courte sous-titrée ; idéal en renfort lors des pics de fin de mois.',
     },
   ],
-};
+});

@@ -4,9 +4,10 @@
 import { MODES_PAIEMENT } from './modesPaiement';
 import { compteStatut, compteTout, regleAujourdhui, regleCode, sommeHorsAnnulees } from './regles';
 import { TABLES_MODULES } from '../../definitions';
+import { declarerModule } from './natures';
 import type { DefinitionModule } from './types';
 
-export const module5: DefinitionModule = {
+export const module5: DefinitionModule = declarerModule({
   id: 'module5',
   nom: 'Caisse social media, honoraires mensuels, budgets sponsoring et bénéfice net',
   nomCourt: 'Caisse CM',
@@ -14,8 +15,8 @@ export const module5: DefinitionModule = {
   table: TABLES_MODULES.module5,
   objetCentral: 'Mouvement caisse',
   champs: [
-    { cle: 'numero_piece', libelle: 'N° pièce caisse', type: 'texte', obligatoire: true, court: true, auto: regleCode('CAI') },
-    { cle: 'date_operation', libelle: 'Date opération', type: 'date', obligatoire: true, court: true, auto: regleAujourdhui },
+    { cle: 'numero_piece', libelle: 'N° pièce caisse', type: 'texte', obligatoire: true, court: true, auto: regleCode('CAI'), roleRapport: 'numero' },
+    { cle: 'date_operation', libelle: 'Date opération', type: 'date', obligatoire: true, court: true, auto: regleAujourdhui, roleRapport: 'dateReference' },
     {
       cle: 'type_operation',
       libelle: 'Nature',
@@ -31,10 +32,10 @@ export const module5: DefinitionModule = {
         'Forfait Data 4G / Outils / Énergie',
       ],
     },
-    { cle: 'libelle_operation', libelle: 'Motif & marque', type: 'texte', obligatoire: true },
+    { cle: 'libelle_operation', libelle: 'Motif & marque', type: 'texte', obligatoire: true, roleRapport: 'titreClient' },
     { cle: 'montant', libelle: 'Montant', type: 'montant', obligatoire: true, court: true },
     { cle: 'mode_paiement', libelle: 'Canal', type: 'select', obligatoire: true, court: true, options: MODES_PAIEMENT },
-    { cle: 'reference_contrat', libelle: 'Réf. contrat / Ads', type: 'texte', court: true },
+    { cle: 'reference_contrat', libelle: 'Réf. contrat / Ads', type: 'texte', court: true, roleRapport: 'renvoi' },
     {
       cle: 'statut',
       libelle: 'Statut',
@@ -99,4 +100,4 @@ export const module5: DefinitionModule = {
       observations: 'Justificatif facturation Meta archivé pour le rapport mensuel client.',
     },
   ],
-};
+});

@@ -27,7 +27,82 @@ export type RegleCalcul = (fiche: Readonly<Fiche>) => number;
 /** Computes a KPI over the list of records the workspace shows. */
 export type Formule = (fiches: ReadonlyArray<Readonly<Fiche>>) => number;
 
-export interface DefinitionChamp {
+/**
+ * What a field's value is, beyond its type: whether a computed field is money, whether a text is a phone
+ * number. Every reader (list, record sheet, form, CSV, documents, WhatsApp summary) goes by it.
+ */
+export const GENRES_CHAMP = [
+  'montant', // money, counted in the currency of its `devise` rule: shown with it, summed in totals, sorted as a number
+  'nombre', // a number that is not money (a count, a duration): shown as it is
+  'telephone', // a phone or WhatsApp number: telephone keyboard in the form, recipient of the record's summary
+  'date', // a JJ/MM/AAAA date
+  'statut', // the module's status, shown as a coloured badge
+  'texte', // anything else: free text, notes, one of a list of options
+] as const;
+
+export type GenreChamp = (typeof GENRES_CHAMP)[number];
+
+/** The currency an amount is counted in. */
+export const DEVISES_MONTANT = [
+  'organisation', // the organisation profile's `devise` ("FCFA" when none): a suffix only, nothing is converted
+] as const;
+
+export type DeviseMontant = (typeof DEVISES_MONTANT)[number];
+
+/** Horizontal alignment of a field's column in the tables of the list, the PDF and the printed page. */
+export const ALIGNEMENTS_TABLEAU = [
+  'left', // free text
+  'center', // codes, references, dates and statuses
+  'right', // amounts and counts
+] as const;
+
+export type AlignementTableau = (typeof ALIGNEMENTS_TABLEAU)[number];
+
+/** How much of a row a field takes in the wide-screen form (the weights live with the form's layout). */
+export const PROFILS_LARGEUR = [
+  'pleine_largeur', // notes: a row of its own
+  'etendu', // a person's name, a title, a reason
+  'genereux', // a place, an organisation, a choice among long options, a text without a shorter profile
+  'modere', // codes, dates, amounts, phone numbers, short choices, texts marked `court`
+  'compact', // a small count (a quantity, a duration, an age): its input centres the digits
+] as const;
+
+export type ProfilLargeur = (typeof PROFILS_LARGEUR)[number];
+
+/** What a field stands for in the monthly client report, which gathers five modules' records by them. */
+export const ROLES_RAPPORT = [
+  'nomClient', // the client's whole name: the names offered in the report's choice, and what ties a record to the client
+  'titreClient', // a title that names the client among other words (a campaign, the reason of a cash movement)
+  'dateReference', // the day that places the record in a month: a contract's start, a post's release, a campaign's launch, a movement's day
+  'dateEcheance', // the last day of a period that starts on the reference day (a contract's due date)
+  'dureeJours', // the number of days a period lasts from the reference day (a campaign's duration)
+  'numero', // the record's own number: what other records cite, and the order of the records of one day
+  'renvoi', // the number of the contract or campaign a record belongs to (a cash movement's reference)
+] as const;
+
+export type RoleRapport = (typeof ROLES_RAPPORT)[number];
+
+/** Money carries its currency rule; no other genre has a currency. */
+interface GenreMontant {
+  readonly genre: 'montant';
+  readonly devise: DeviseMontant;
+}
+interface AutreGenre {
+  readonly genre: Exclude<GenreChamp, 'montant'>;
+}
+
+interface PlaceChamp {
+  /** Default alignment of the field's column; a module's table layout may override it. */
+  readonly alignement: AlignementTableau;
+  /** Width profile of the field in the wide-screen form. */
+  readonly largeur: ProfilLargeur;
+}
+
+/** What a field holds and how it is laid out, derived once from the field as written (natures.ts). */
+export type NatureChamp = (GenreMontant | AutreGenre) & PlaceChamp;
+
+/** A field as a module definition writes it. */
+export interface ChampEcrit {
   /** Property name in the stored record, snake_case. */
   readonly cle: string;
   /** Full label: record sheet, CSV header, PDF columns, WhatsApp summary. Forms show a compact form. */
@@ -43,6 +118,14 @@ export interface DefinitionChamp {
   readonly options?: readonly string[];
   /** Rule of a `calcule` field. */
   readonly calcule?: RegleCalcul;
+  /** What the field stands for in the monthly client report; absent when the report does not read it. */
+  readonly roleRapport?: RoleRapport;
+}
+
+/** A field as every reader gets it: as written, with its nature. */
+export interface DefinitionChamp extends ChampEcrit {
+  /** Said once for every reader: none of them reads a key or a label for its meaning. */
+  readonly nature: NatureChamp;
 }
 
 export interface DefinitionIndicateur {
@@ -84,3 +167,6 @@ export interface DefinitionModule {
   /** Example records, business fields only; computed fields are filled in by the generation. */
   readonly exemples: readonly Fiche[];
 }
+
+/** A module as its file writes it: fields without their nature, which the catalogue derives. */
+export type ModuleEcrit = Omit<DefinitionModule, 'champs'> & { readonly champs: readonly ChampEcrit[] };

@@ -3,13 +3,13 @@ import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { afterEach, describe, expect, it } from 'vitest';
 import { creerPileRetour, FournisseurPileRetour } from '../../ui/retour';
-import type { DefinitionChamp } from '../catalogue/types';
+import { declarerChamp } from '../catalogue/natures';
 import { ChampDate } from './ChampDate';
 import { decalageDansFenetre, grilleMois } from './calendrier';
 
 afterEach(cleanup);
 
-const champ: DefinitionChamp = { cle: 'date_debut', libelle: 'Date début', type: 'date', obligatoire: true };
+const champ = declarerChamp({ cle: 'date_debut', libelle: 'Date début', type: 'date', obligatoire: true });
 const horloge = () => new Date(2026, 10, 20, 9, 30);
 
 function Temoin({ initiale = '', erreurSauvegarde, tentative }: { initiale?: string; erreurSauvegarde?: string; tentative?: number }) {

@@ -18,8 +18,6 @@ interface Proprietes {
   devise: string;
 }
 
-const MOTS_TELEPHONE = ['telephone', 'tel', 'whatsapp'];
-
 function texte(valeur: unknown): string {
   return valeur === null || valeur === undefined ? '' : String(valeur);
 }
@@ -103,7 +101,7 @@ function Saisie({ champ, valeur, surChangement, devise, placeholder, communs }: 
     case 'montant':
       return <SaisieNombre champ={champ} valeur={valeur} surChangement={surChangement} placeholder={placeholder} communs={communs} />;
     case 'texte': {
-      const telephone = MOTS_TELEPHONE.some((mot) => champ.cle.toLowerCase().includes(mot));
+      const telephone = champ.nature.genre === 'telephone';
       return (
         <input
           {...communs}

@@ -1,8 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { module1 } from '../catalogue/module1';
 import { module4 } from '../catalogue/module4';
-import type { DefinitionChamp, DefinitionModule } from '../catalogue/types';
-import { dispositionFormulaire, placementTelephone, pourcentagesLigne, profilLargeur } from './disposition';
+import { declarerChamp } from '../catalogue/natures';
+import type { DefinitionModule } from '../catalogue/types';
+import { dispositionFormulaire, placementTelephone, pourcentagesLigne } from './disposition';
 
 function lignes(module: DefinitionModule): string[][] {
   const resultat: string[][] = [];
@@ -30,12 +31,12 @@ describe('wide-screen form layout', () => {
   });
 
   it('pulls a lone narrow field up into a row that has room, but never past a full-width row', () => {
-    const champs: DefinitionChamp[] = [
-      { cle: 'nom_complet', libelle: 'Nom', type: 'texte' }, // etendu 40
-      { cle: 'designation', libelle: 'Désignation', type: 'texte' }, // etendu 40
-      { cle: 'adresse_postale', libelle: 'Adresse', type: 'texte' }, // genereux 30: 110, alone on row 2
-      { cle: 'commentaires', libelle: 'Notes', type: 'texte' }, // pleine_largeur
-      { cle: 'age', libelle: 'Âge', type: 'entier' }, // compact 10, after a full-width row
+    const champs = [
+      declarerChamp({ cle: 'nom_complet', libelle: 'Nom', type: 'texte' }), // etendu 40
+      declarerChamp({ cle: 'designation', libelle: 'Désignation', type: 'texte' }), // etendu 40
+      declarerChamp({ cle: 'adresse_postale', libelle: 'Adresse', type: 'texte' }), // genereux 30: 110, alone on row 2
+      declarerChamp({ cle: 'commentaires', libelle: 'Notes', type: 'texte' }), // pleine_largeur
+      declarerChamp({ cle: 'age', libelle: 'Âge', type: 'entier' }), // compact 10, after a full-width row
     ];
     expect(lignes({ ...module1, champs })).toEqual([
       ['nom_complet 37', 'designation 36', 'adresse_postale 27'],
@@ -54,23 +55,6 @@ describe('wide-screen form layout', () => {
     const pct = pourcentagesLigne(poids);
     expect(pct).toEqual(attendus);
     expect(pct.reduce((a, b) => a + b, 0)).toBe(100);
-  });
-
-  it.each<[Partial<DefinitionChamp>, string]>([
-    [{ cle: 'remarque', type: 'texte' }, 'pleine_largeur'],
-    [{ cle: 'nombre_places', type: 'texte' }, 'compact'],
-    [{ cle: 'x', libelle: "Âge de l'enfant", type: 'texte' }, 'compact'],
-    [{ cle: 'budget_annuel', type: 'entier' }, 'genereux'],
-    [{ cle: 'kilometrage', type: 'entier' }, 'modere'],
-    [{ cle: 'ref_interne', type: 'texte' }, 'modere'],
-    [{ cle: 'categorie', type: 'select', options: ['A'] }, 'genereux'],
-    [{ cle: 'couleur', type: 'select', options: ['Rouge'] }, 'modere'],
-    [{ cle: 'lieu_rdv', type: 'texte' }, 'genereux'],
-    [{ cle: 'contact', libelle: 'Téléphone fixe', type: 'texte' }, 'modere'],
-    [{ cle: 'marque', type: 'texte', court: true }, 'modere'],
-    [{ cle: 'marque', type: 'texte' }, 'genereux'],
-  ])('gives %j the profile %s', (champ, profil) => {
-    expect(profilLargeur({ libelle: '', ...champ } as DefinitionChamp)).toBe(profil);
   });
 });
 

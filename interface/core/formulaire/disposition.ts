@@ -1,11 +1,10 @@
 // Layout of the generated form. On wide screens the fields are packed into rows of at most four whose
-// base weights add up to at most 100, then each row's weights become integer percentages. On phones
-// fields go two by two when both are narrow, else one per line.
+// base weights add up to at most 100, then each row's weights become integer percentages; a field's
+// weight comes from the width profile its nature declares. On phones fields go two by two when both are
+// narrow, else one per line.
 
-import type { DefinitionChamp, DefinitionModule } from '../catalogue/types';
+import type { DefinitionChamp, DefinitionModule, ProfilLargeur } from '../catalogue/types';
 import { libelleChamp } from '../valeurs/libelles';
-
-export type ProfilLargeur = 'pleine_largeur' | 'etendu' | 'genereux' | 'modere' | 'compact';
 
 export const POIDS_PROFIL: Readonly<Record<ProfilLargeur, number>> = {
   pleine_largeur: 100,
@@ -14,86 +13,6 @@ export const POIDS_PROFIL: Readonly<Record<ProfilLargeur, number>> = {
   modere: 20,
   compact: 10,
 };
-
-const PLEINE_LARGEUR = /observations?|commentaires?|remarques?|notes?_?long|description_?long|protocole|programme_?detail|consignes|bibliographie/i;
-
-const CLES_COMPACTES = new Set([
-  'age', 'coefficient', 'coef', 'credit', 'credits', 'credit_ects', 'credits_ects', 'credit_valides',
-  'credits_valides', 'seuil', 'seuil_alerte', 'seuil_mini', 'quantite', 'quantite_stock', 'qte', 'effectif',
-  'effectif_presents', 'nouveaux_visiteurs', 'taille_foyer', 'duree', 'duree_jours', 'duree_minutes', 'heures',
-  'heures_prevues', 'temps_compose', 'note', 'note_obtenue', 'note_visee', 'taux', 'pourcent', 'pourcentage',
-  'rang', 'etage', 'places', 'chambres', 'pax', 'score', 'code_postal', 'cp',
-]);
-const CLE_NOMBRE_DE = /^(nb|nombre)_[a-z0-9_]+$/;
-
-/** Integer keys that hold large quantities (money, distances, surfaces): not compact. */
-const ENTIERS_LARGES = [
-  'kilometr', 'compteur', 'annee', 'surface', 'superficie', 'montant', 'prix', 'cout', 'valeur', 'budget',
-  'solde', 'reste', 'verse', 'attendu', 'salaire', 'loyer', 'taxe',
-];
-
-const CLE_REFERENCE = /^(code|ref|reference|numero|num|matricule)(_|$)/;
-
-const MOTS_PERSONNE = [
-  'nom_complet', 'nom_prenom', 'client_nom', 'patient_nom', 'conducteur_nom', 'nom_patient', 'nom_client',
-  'nom_fidele', 'nom_organisme', 'nom_structure', 'signataire_nom', 'chauffeur', 'beneficiaire', 'employe',
-  'salarie', 'fidele', 'responsable', 'prescripteur', 'enseignant', 'designation', 'intitule', 'libelle', 'motif',
-  'sujet', 'theme', 'objet', 'formation', 'matiere', 'medicament', 'article', 'prestation', 'evenement', 'email',
-  'courriel',
-];
-
-/** Places and organisations: long values. */
-const MOTS_LIEU = [
-  'adresse', 'rue', 'avenue', 'boulevard', 'voie', 'lieu', 'emplacement', 'etablissement', 'universite', 'centre',
-  'organisme', 'prestataire', 'fournisseur', 'grossiste', 'bailleur', 'compagnie', 'hotel', 'destination',
-  'consulat', 'departement', 'ministere', 'classe_therapeutique', 'categorie', 'rubrique', 'poste', 'volet', 'bloc',
-  'service', 'guichet', 'chapitre', 'procedure', 'itineraire', 'trajet', 'bien', 'logement', 'immeuble', 'fonction',
-  'signataire_fonction', 'mutuelle', 'entite',
-];
-
-const MOTS_MODERES = [
-  'ville', 'commune', 'localite', 'quartier', 'cellule', 'pays', 'zone', 'telephone', 'tel', 'whatsapp', 'date',
-  'statut', 'etat', 'mode_', 'sens', 'type_', 'session', 'serie', 'niveau', 'salle', 'amphi', 'rayon', 'creneau',
-  'plaque', 'immatriculation', 'lot', 'code', 'ref', 'reference', 'numero', 'num', 'matricule', 'civilite', 'sexe',
-  'genre', 'pin', 'identifiant', 'kilometr', 'surface', 'superficie',
-];
-
-const LONGUEUR_OPTION_GENEREUSE = 24;
-
-function sansAccents(texte: string): string {
-  return texte.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
-}
-
-/** The label holds `mot` as a whole word (accents and case ignored). */
-function labelContientMot(libelle: string, mot: string): boolean {
-  return new RegExp(`(?<![\\p{L}\\p{N}])${sansAccents(mot)}(?![\\p{L}\\p{N}])`, 'u').test(sansAccents(libelle));
-}
-
-function contientUn(cle: string, mots: readonly string[]): boolean {
-  return mots.some((mot) => cle.includes(mot));
-}
-
-/** The width profile of a field: the first rule that applies. */
-export function profilLargeur(champ: DefinitionChamp): ProfilLargeur {
-  const cle = champ.cle.toLowerCase();
-  const libelle = champ.libelle ?? '';
-  if (champ.type === 'textarea' || PLEINE_LARGEUR.test(cle)) return 'pleine_largeur';
-  if (CLES_COMPACTES.has(cle) || CLE_NOMBRE_DE.test(cle) || labelContientMot(libelle, 'age')) return 'compact';
-  if (champ.type === 'entier' && !contientUn(cle, ENTIERS_LARGES)) return 'compact';
-  if (champ.type === 'date' || champ.type === 'montant' || champ.type === 'calcule' || champ.type === 'statut') return 'modere';
-  if (CLE_REFERENCE.test(cle)) return 'modere';
-  if (champ.type === 'select') {
-    const plusLongue = Math.max(0, ...(champ.options ?? []).map((option) => option.length));
-    return plusLongue > LONGUEUR_OPTION_GENEREUSE || contientUn(cle, MOTS_LIEU) ? 'genereux' : 'modere';
-  }
-  if (contientUn(cle, MOTS_PERSONNE) || sansAccents(libelle).includes('nom complet')) return 'etendu';
-  if (contientUn(cle, MOTS_LIEU) || labelContientMot(libelle, 'adresse')) return 'genereux';
-  if (contientUn(cle, MOTS_MODERES) || ['ville', 'commune', 'localite', 'telephone'].some((mot) => labelContientMot(libelle, mot))) {
-    return 'modere';
-  }
-  if (champ.court) return 'modere';
-  return 'genereux';
-}
 
 /** Integer percentages of a row of weights, adding up to 100 (each at least 10 when shared). */
 export function pourcentagesLigne(poids: readonly number[]): number[] {
@@ -155,7 +74,7 @@ function emballer(champs: readonly DefinitionChamp[]): { cle: string; profil: Pr
     courante = [];
   };
   for (const champ of champs) {
-    const profil = profilLargeur(champ);
+    const profil = champ.nature.largeur;
     const element = { cle: champ.cle, profil, poids: POIDS_PROFIL[profil] };
     if (element.poids === 100) {
       fermer();

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { module1 } from '../catalogue/module1';
 import { module3 } from '../catalogue/module3';
 import { module5 } from '../catalogue/module5';
+import { declarerChamp } from '../catalogue/natures';
 import {
   ficheDepuisValeurs,
   validerValeurs,
@@ -76,7 +77,7 @@ describe('checks on save', () => {
   });
 
   it('checks a date that is not required when it is filled', () => {
-    const module = { ...module1, champs: [{ cle: 'fin', libelle: 'Fin', type: 'date' as const }] };
+    const module = { ...module1, champs: [declarerChamp({ cle: 'fin', libelle: 'Fin', type: 'date' })] };
     expect(validerValeurs(module, { fin: '' })).toEqual({});
     expect(validerValeurs(module, { fin: '2026-11-20' })).toEqual({ fin: 'Format attendu : JJ/MM/AAAA (ex. 20/11/2026).' });
   });

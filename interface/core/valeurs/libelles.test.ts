@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { catalogueModules, moduleParId } from '../catalogue/catalogue';
+import { declarerChamp } from '../catalogue/natures';
 import type { DefinitionChamp } from '../catalogue/types';
 import { formaterNumeroInternational, largeurTexteEm, libelleChamp } from './libelles';
 
@@ -69,7 +70,7 @@ describe('libelleChamp details', () => {
 
   it('uses the organisation currency for amounts', () => {
     expect(libelleChamp(champ('montant_verse'), 'XOF').label).toBe('Encaissé (XOF)');
-    expect(libelleChamp({ cle: 'prix', libelle: 'Prix (FCFA)', type: 'montant' }, 'EUR').label).toBe('Prix (EUR)');
+    expect(libelleChamp(declarerChamp({ cle: 'prix', libelle: 'Prix (FCFA)', type: 'montant' }), 'EUR').label).toBe('Prix (EUR)');
   });
 
   it('gives placeholders by type and key', () => {
@@ -83,7 +84,7 @@ describe('libelleChamp details', () => {
   it('estimates the width of the label as shown, with " *" when required', () => {
     const paiement = libelleChamp(champ('mode_paiement'));
     expect(paiement.largeurEmEstimee).toBe(5.32);
-    expect(libelleChamp({ cle: 'x', libelle: 'Paiement', type: 'texte' }).largeurEmEstimee).toBe(4.44);
+    expect(libelleChamp(declarerChamp({ cle: 'x', libelle: 'Paiement', type: 'texte' })).largeurEmEstimee).toBe(4.44);
   });
 
   it.each([
@@ -102,14 +103,14 @@ describe('libelleChamp details', () => {
   });
 
   it('drops a trailing small word when shortening by words', () => {
-    const champLong: DefinitionChamp = { cle: 'x', libelle: 'Nombre total de visites pour la semaine', type: 'texte' };
+    const champLong = declarerChamp({ cle: 'x', libelle: 'Nombre total de visites pour la semaine', type: 'texte' });
     // "Nombre total de visites" would pass 22 characters: stop before it, then drop the trailing "de".
     expect(libelleChamp(champLong).label).toBe('Nombre total');
   });
 
   it('falls back on the key and ignores "(auto)" as a hint', () => {
-    expect(libelleChamp({ cle: 'code', libelle: '', type: 'texte' }).label).toBe('Code');
-    expect(libelleChamp({ cle: 'ref', libelle: 'Référence (auto)', type: 'texte' }).hint).toBe('Renseigner : référence');
+    expect(libelleChamp(declarerChamp({ cle: 'code', libelle: '', type: 'texte' })).label).toBe('Code');
+    expect(libelleChamp(declarerChamp({ cle: 'ref', libelle: 'Référence (auto)', type: 'texte' })).hint).toBe('Renseigner : référence');
   });
 });
 

@@ -2,7 +2,7 @@
 // whether two fields may share one row on a phone.
 
 import type { DefinitionChamp } from '../catalogue/types';
-import { DEVISE_PAR_DEFAUT } from './montants';
+import { DEVISE_PAR_DEFAUT, deviseChamp } from './montants';
 
 export interface DescriptionLibelle {
   /** Compact label shown by the form (followed by " *" when required) and the record sheet. */
@@ -27,8 +27,6 @@ const GROUPE_DEVISE = /\s*\(\s*(?:FCFA|XAF|XOF|CDF|USD|EUR|F CFA)\s*\)/gi;
 const GROUPE_PARENTHESES = /\s*\([^()]*\)/g;
 const PETITS_MOTS = ['de', 'du', 'des', 'la', 'le', 'les', "d'", "l'", 'et', 'ou', 'en', 'à', 'pour'];
 const HINTS_IGNORES = ['fcfa', 'xaf', 'xof', 'cdf', 'auto'];
-const MOTS_CLE_MONTANT = ['montant', 'solde', 'total', 'part_', 'reste', 'arriere', 'avance', 'cout', 'prix'];
-const MOTS_CLE_NON_MONTANT = ['moyenne', 'pct', 'pourcent'];
 const TYPES_DEMI_COLONNE = ['date', 'montant', 'entier', 'calcule', 'statut'];
 
 function premiereMajuscule(texte: string): string {
@@ -60,20 +58,6 @@ function labelCompact(labelComplet: string): string {
   return label;
 }
 
-function nommeDevise(texte: string, devise: string): boolean {
-  if (new RegExp(GROUPE_DEVISE.source, 'i').test(texte)) return true;
-  const echappee = devise.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-  return devise !== '' && new RegExp(`\\(\\s*${echappee}\\s*\\)`, 'i').test(texte);
-}
-
-function estMontantPourLibelle(champ: DefinitionChamp, labelComplet: string, devise: string): boolean {
-  if (champ.type === 'montant') return true;
-  if (champ.type !== 'calcule') return false;
-  const cle = champ.cle.toLowerCase();
-  const motMontant = MOTS_CLE_MONTANT.some((mot) => cle.includes(mot)) || nommeDevise(labelComplet, devise);
-  return motMontant && !MOTS_CLE_NON_MONTANT.some((mot) => cle.includes(mot));
-}
-
 function premierGroupe(texte: string): string | undefined {
   return /\(([^()]*)\)/.exec(texte)?.[1].trim();
 }
@@ -99,9 +83,7 @@ function hintDuChamp(champ: DefinitionChamp, labelComplet: string, labelMinuscul
 function placeholderDuChamp(champ: DefinitionChamp, labelMinuscule: string, numeroSupport: string): string {
   if (champ.type === 'montant') return 'Ex. 25 000';
   if (champ.type === 'entier') return 'Ex. 1';
-  if (['telephone', 'tel', 'whatsapp'].some((mot) => champ.cle.toLowerCase().includes(mot))) {
-    return `Ex. ${formaterNumeroInternational(numeroSupport)}`;
-  }
+  if (champ.nature.genre === 'telephone') return `Ex. ${formaterNumeroInternational(numeroSupport)}`;
   if (champ.type === 'textarea') return 'Précisions ou notes (facultatif)';
   return `Saisir ${labelMinuscule}`;
 }
@@ -132,7 +114,9 @@ export function libelleChamp(
   const labelComplet = (champ.libelle || champ.cle).trim();
   const labelMots = labelCompact(labelComplet);
   const labelMinuscule = labelMots.toLowerCase();
-  const label = estMontantPourLibelle(champ, labelComplet, devise) ? `${labelMots} (${devise})` : labelMots;
+  // An amount's label names its currency: "Encaissé (FCFA)".
+  const deviseMontant = deviseChamp(champ, devise);
+  const label = deviseMontant === null ? labelMots : `${labelMots} (${deviseMontant})`;
   const hint = hintDuChamp(champ, labelComplet, labelMinuscule);
   const largeurEmEstimee = largeurTexteEm(champ.obligatoire ? `${label} *` : label);
   const optionsCourtes =

@@ -1,5 +1,6 @@
 // Amounts: integers in the organisation's currency, shown in groups of three.
 
+import type { DefinitionChamp } from '../catalogue/types';
 import { grouperChiffres, versNombre } from './nombres';
 
 export const DEVISE_PAR_DEFAUT = 'FCFA';
@@ -13,14 +14,29 @@ export function formaterMontant(valeur: unknown, devise: string = DEVISE_PAR_DEF
   return `${arrondi < 0 ? '-' : ''}${grouperChiffres(Math.abs(arrondi))} ${devise}`;
 }
 
-const CLES_CALCULEES_MONTANT = ['total', 'reste', 'valeur', 'montant', 'cout', 'recette'];
+/**
+ * Whether a field holds money, as its nature says. Amounts are formatted with their currency,
+ * right-aligned, summed in list totals and sorted numerically.
+ */
+export function estChampMontant(champ: DefinitionChamp | undefined): boolean {
+  return champ?.nature.genre === 'montant';
+}
 
 /**
- * Whether a field holds an amount: every `montant` field, and the computed fields whose key names a
- * total, a remainder, a value, an amount, a cost or a receipt. Amounts are formatted, right-aligned,
- * summed in list totals and sorted numerically.
+ * The currency a field's amounts are shown in, by the field's currency rule (`deviseOrganisation` is the
+ * organisation profile's); null for a field that holds no money.
  */
-export function estChampMontant(cle: string, type: string): boolean {
-  if (type === 'montant') return true;
-  return type === 'calcule' && CLES_CALCULEES_MONTANT.some((mot) => cle.includes(mot));
+export function deviseChamp(champ: DefinitionChamp | undefined, deviseOrganisation: string): string | null {
+  const nature = champ?.nature;
+  if (nature?.genre !== 'montant') return null;
+  switch (nature.devise) {
+    case 'organisation':
+      return deviseOrganisation;
+  }
+}
+
+/** A field's value as an amount with its currency; null for a field that holds no money. */
+export function texteMontant(champ: DefinitionChamp | undefined, valeur: unknown, deviseOrganisation: string): string | null {
+  const devise = deviseChamp(champ, deviseOrganisation);
+  return devise === null ? null : formaterMontant(valeur, devise);
 }

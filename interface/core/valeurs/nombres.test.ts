@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { estChampMontant, formaterMontant } from './montants';
+import { moduleParId } from '../catalogue/catalogue';
+import { deviseChamp, estChampMontant, formaterMontant, texteMontant } from './montants';
 import { formaterNombreSaisie, lireNombreSaisie, messageNombreRefuse, type LectureNombre } from './nombres';
 
 const nombre = (valeur: number): LectureNombre => ({ etat: 'nombre', nombre: valeur });
@@ -117,19 +118,24 @@ describe('formaterMontant', () => {
   });
 });
 
-it('estChampMontant: every montant, and computed totals, remainders, values, costs and receipts', () => {
-  const cas: Array<[string, string, boolean]> = [
-    ['prix_unitaire', 'montant', true],
-    ['montant_verse', 'montant', true],
-    ['montant', 'montant', true],
-    ['montant_total', 'calcule', true],
-    ['reste_a_payer', 'calcule', true],
-    ['cout_estime', 'calcule', true],
-    ['recette_jour', 'calcule', true],
-    ['Total', 'calcule', false], // case-sensitive
-    ['quantite', 'entier', false],
-    ['montant_total', 'texte', false],
-    ['nb_jours', 'calcule', false],
-  ];
-  for (const [cle, type, attendu] of cas) expect(estChampMontant(cle, type), `${cle} ${type}`).toBe(attendu);
+describe('amount fields, by their nature', () => {
+  const champ = (moduleId: string, cle: string) => moduleParId(moduleId)!.champs.find((candidat) => candidat.cle === cle);
+
+  it.each([
+    ['module1', 'montant_total', '150 000 XOF'],
+    ['module1', 'reste_a_payer', '150 000 XOF'],
+    ['module5', 'montant', '150 000 XOF'],
+    ['module1', 'quantite', null],
+    ['module4', 'telephone', null],
+  ])('%s.%s shows 150000 as %j in the organisation currency XOF', (moduleId, cle, attendu) => {
+    const definition = champ(moduleId, cle);
+    expect(texteMontant(definition, 150000, 'XOF')).toBe(attendu);
+    expect(deviseChamp(definition, 'XOF')).toBe(attendu === null ? null : 'XOF');
+    expect(estChampMontant(definition)).toBe(attendu !== null);
+  });
+
+  it('a column without a field holds no money', () => {
+    expect(estChampMontant(undefined)).toBe(false);
+    expect(texteMontant(undefined, 150000, 'XOF')).toBeNull();
+  });
 });

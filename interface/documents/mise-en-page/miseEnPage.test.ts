@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { AlignementHorizontal } from '../types';
+import { module1 } from '../../core/catalogue/module1';
 import {
-  alignementParDefaut,
   changerDensite,
   compterPersonnalisations,
   ID_LIGNE_ENTETE,
@@ -12,67 +11,38 @@ import {
   stylerColonne,
 } from './miseEnPage';
 
-describe('default horizontal alignment of a column', () => {
-  it.each<[string, string, AlignementHorizontal]>([
-    // Numeric by type, by key for computed columns, by key for any other type.
-    ['reste_a_payer', 'calcule', 'right'],
-    ['quantite', 'entier', 'right'],
-    ['taux_engagement', 'decimal', 'right'],
-    ['budget', 'montant', 'right'],
-    ['nb_publications', 'calcule', 'right'],
-    ['prix_unitaire', 'texte', 'right'],
-    ['frais_dossier', 'texte', 'right'],
-    ['Montant_Verse', 'TEXTE', 'right'],
-    // "nb" and "note" make a computed column numeric but not a text column.
-    ['nb_posts', 'texte', 'left'],
-    ['note_interne', 'textarea', 'left'],
-    // Centred: dates, statuses, codes and references, the whole word id.
-    ['numero_contrat', 'texte', 'center'],
-    ['code_post', 'texte', 'center'],
-    ['reference_contrat', 'texte', 'center'],
-    ['date_debut', 'date', 'center'],
-    ['statut', 'statut', 'center'],
-    ['identifiant_client', 'texte', 'center'],
-    ['  Matricule', 'texte', 'center'],
-    ['id', 'texte', 'center'],
-    ['derniere_date_contact', 'texte', 'center'],
-    ['etat_materiel', 'texte', 'center'],
-    // Left: free text, and an id followed by an underscore.
-    ['id_client', 'texte', 'left'],
-    ['nom_client', 'texte', 'left'],
-    ['telephone', 'texte', 'left'],
-    ['mode_paiement', 'select', 'left'],
-    ['', '', 'left'],
-  ])('%s (%s) → %s', (cle, type, attendu) => {
-    expect(alignementParDefaut(cle, type)).toBe(attendu);
-  });
-});
-
 describe('effective style of a cell', () => {
   const base = miseEnPageParDefaut();
+  const champ = (cle: string) => module1.champs.find((candidat) => candidat.cle === cle);
 
   it('falls back to the column default, middle and the global density', () => {
-    expect(styleEffectif(base, 'r1', 'montant_total', 'montant')).toEqual({ h: 'right', v: 'middle', pad: 'normal' });
-    expect(styleEffectif(changerDensite(base, 'confort'), ID_LIGNE_ENTETE, 'nom_client', 'texte')).toEqual({ h: 'left', v: 'middle', pad: 'confort' });
+    expect(styleEffectif(base, 'r1', 'montant_total', champ('montant_total'))).toEqual({ h: 'right', v: 'middle', pad: 'normal' });
+    expect(styleEffectif(changerDensite(base, 'confort'), ID_LIGNE_ENTETE, 'nom_client', champ('nom_client'))).toEqual({
+      h: 'left',
+      v: 'middle',
+      pad: 'confort',
+    });
+    // The default alignment is the field's: a key that reads like an amount does not make one.
+    expect(styleEffectif(base, 'r1', 'montant_sans_champ', undefined).h).toBe('left');
   });
 
   it('lets a column override style the header and every cell, and a cell override win for that cell only', () => {
     const colonne = stylerColonne(base, 'montant_total', { h: 'left' });
     const cellule = stylerCellule(colonne, 'r2', 'montant_total', { h: 'center', v: 'bottom' });
-    expect(styleEffectif(cellule, ID_LIGNE_ENTETE, 'montant_total', 'montant').h).toBe('left');
-    expect(styleEffectif(cellule, 'r1', 'montant_total', 'montant').h).toBe('left');
-    expect(styleEffectif(cellule, 'r2', 'montant_total', 'montant')).toEqual({ h: 'center', v: 'bottom', pad: 'normal' });
+    expect(styleEffectif(cellule, ID_LIGNE_ENTETE, 'montant_total', champ('montant_total')).h).toBe('left');
+    expect(styleEffectif(cellule, 'r1', 'montant_total', champ('montant_total')).h).toBe('left');
+    expect(styleEffectif(cellule, 'r2', 'montant_total', champ('montant_total'))).toEqual({ h: 'center', v: 'bottom', pad: 'normal' });
     // Other columns of the same row are untouched.
-    expect(styleEffectif(cellule, 'r2', 'numero_contrat', 'texte').h).toBe('center');
+    expect(styleEffectif(cellule, 'r2', 'numero_contrat', champ('numero_contrat')).h).toBe('center');
   });
 
   it('keeps a header cell padding on the header alone, and a column padding on header and body', () => {
     const entete = stylerCellule(base, ID_LIGNE_ENTETE, 'nom_client', { pad: 'compact' });
-    expect(styleEffectif(entete, ID_LIGNE_ENTETE, 'nom_client', 'texte').pad).toBe('compact');
-    expect(styleEffectif(entete, 'r1', 'nom_client', 'texte').pad).toBe('normal');
+    expect(styleEffectif(entete, ID_LIGNE_ENTETE, 'nom_client', champ('nom_client')).pad).toBe('compact');
+    expect(styleEffectif(entete, 'r1', 'nom_client', champ('nom_client')).pad).toBe('normal');
     const colonne = stylerColonne(base, 'nom_client', { pad: 'compact' });
-    expect(styleEffectif(colonne, ID_LIGNE_ENTETE, 'nom_client', 'texte').pad).toBe('compact');
-    expect(styleEffectif(colonne, 'r1', 'nom_client', 'texte').pad).toBe('compact');
+    expect(styleEffectif(colonne, ID_LIGNE_ENTETE, 'nom_client', champ('nom_client')).pad).toBe('compact');
+    expect(styleEffectif(colonne, 'r1', 'nom_client', champ('nom_client')).pad).toBe('compact');
   });
 
   it('lays a patch over the existing entry without changing the layout it was given', () => {

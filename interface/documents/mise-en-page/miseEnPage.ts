@@ -3,6 +3,7 @@
 // A4 viewer and the printed page all draw a cell with `styleEffectif`, so one rule decides how a cell
 // looks wherever it appears. Pure functions: the storage lives in stockagePreferences.ts.
 
+import type { DefinitionChamp } from '../../core';
 import type { AlignementHorizontal, AlignementVertical, Densite, StyleCellule } from '../types';
 
 export interface MiseEnPageTableau {
@@ -82,52 +83,23 @@ export function normaliserMiseEnPage(valeur: unknown): MiseEnPageTableau {
   };
 }
 
-// Words tested on the column key (not the label): a key names what the column holds.
-const MOTS_CALCULE_NUMERIQUE = [
-  'total', 'reste', 'valeur', 'montant', 'cout', 'recette', 'solde', 'net', 'brut', 'prix', 'part', 'ecart',
-  'arriere', 'avance', 'moyenne', 'note', 'taux', 'qte', 'quantite', 'nb', 'nombre',
-];
-const MOTS_NUMERIQUES = [
-  'montant', 'prix', 'total', 'reste', 'solde', 'tarif', 'cout', 'recette', 'salaire', 'frais', 'ecolage',
-  'acompte', 'versement', 'qte', 'quantite', 'moyenne',
-];
-const DEBUTS_CENTRES = ['code', 'ref', 'reference', 'numero', 'num', 'matricule', 'immatriculation', 'prefixe', 'identifiant'];
-const MOTS_CENTRES = ['date', 'statut', 'etat'];
-
-function estNumerique(cle: string, type: string): boolean {
-  if (type === 'montant' || type === 'decimal' || type === 'entier') return true;
-  const mots = type === 'calcule' ? MOTS_CALCULE_NUMERIQUE : MOTS_NUMERIQUES;
-  return mots.some((mot) => cle.includes(mot));
-}
-
-function estCentree(cle: string, type: string): boolean {
-  if (type === 'date' || type === 'statut') return true;
-  const debut = cle.trim();
-  if (DEBUTS_CENTRES.some((mot) => debut.startsWith(mot))) return true;
-  // The whole word "id" only: "id" or "id client" is an identifier, "id_client" or "idee" is not.
-  if (/^id\b/.test(debut)) return true;
-  return MOTS_CENTRES.some((mot) => cle.includes(mot));
-}
-
-/** Amounts and counts to the right, codes, dates and statuses centred, free text to the left. */
-export function alignementParDefaut(cleColonne: string, typeChamp: string): AlignementHorizontal {
-  const cle = cleColonne.toLowerCase();
-  const type = typeChamp.toLowerCase();
-  if (estNumerique(cle, type)) return 'right';
-  if (estCentree(cle, type)) return 'center';
-  return 'left';
-}
-
 /**
  * The complete style of one cell, member by member: the cell's own entry, then its column's, then the
- * defaults. A header cell is looked up under the row `__header__`, so a column entry styles the header
- * and the body alike while a header cell entry styles the header alone.
+ * defaults, the horizontal one being the alignment the column's field declares. A header cell is looked
+ * up under the row `__header__`, so a column entry styles the header and the body alike while a header
+ * cell entry styles the header alone.
  */
-export function styleEffectif(miseEnPage: MiseEnPageTableau, idLigne: string, cleColonne: string, typeChamp: string): Required<StyleCellule> {
+export function styleEffectif(
+  miseEnPage: MiseEnPageTableau,
+  idLigne: string,
+  cleColonne: string,
+  champ: DefinitionChamp | undefined,
+): Required<StyleCellule> {
   const cellule = miseEnPage.cellules[cleCellule(idLigne, cleColonne)] ?? {};
   const colonne = miseEnPage.colonnes[cleColonne] ?? {};
   return {
-    h: cellule.h ?? colonne.h ?? alignementParDefaut(cleColonne, typeChamp),
+    // Every list column of the catalogue names a field; a column without one would hold free text.
+    h: cellule.h ?? colonne.h ?? champ?.nature.alignement ?? 'left',
     v: cellule.v ?? colonne.v ?? 'middle',
     pad: cellule.pad ?? colonne.pad ?? miseEnPage.densiteGlobale ?? 'normal',
   };

@@ -4,7 +4,7 @@
 import type { Structure } from '../../core';
 import type { DefinitionModule, Fiche } from '../../core';
 import { dateDuJour } from '../../core';
-import { estChampMontant, formaterMontant } from '../../core';
+import { deviseChamp, formaterMontant, texteMontant } from '../../core';
 import { versNombre } from '../../core';
 import { ID_LIGNE_ENTETE, styleEffectif, type MiseEnPageTableau } from '../mise-en-page/miseEnPage';
 import type { DemandeDocument, Orientation } from '../types';
@@ -37,7 +37,7 @@ function demandeFiche(contexte: ContexteDocument, fiche: Fiche, orientation: Ori
   const { module, devise } = contexte;
   const paires = module.champs.map((champ): [string, string] => [
     champ.libelle,
-    estChampMontant(champ.cle, champ.type) ? formaterMontant(fiche[champ.cle], devise) : texte(fiche[champ.cle]).trim() || VALEUR_VIDE_FICHE,
+    texteMontant(champ, fiche[champ.cle], devise) ?? (texte(fiche[champ.cle]).trim() || VALEUR_VIDE_FICHE),
   ]);
   const base = {
     reference: referenceFiche(fiche, module.colonnes[0]),
@@ -74,28 +74,28 @@ function demandeListe(contexte: ContexteDocument, fiches: readonly Fiche[], orie
   const { module, miseEnPage, devise } = contexte;
   const colonnes = colonnesDocument(module, orientation).map((cle) => {
     const champ = module.champs.find((candidat) => candidat.cle === cle);
-    const type = champ?.type ?? '';
-    return { cle, type, libelle: champ?.libelle ?? cle, montant: estChampMontant(cle, type) };
+    // The currency of an amount column's total; null for any other column.
+    return { cle, champ, libelle: champ?.libelle ?? cle, devise: deviseChamp(champ, devise) };
   });
-  const alignementsEntetes = colonnes.map((colonne) => styleEffectif(miseEnPage, ID_LIGNE_ENTETE, colonne.cle, colonne.type));
+  const alignementsEntetes = colonnes.map((colonne) => styleEffectif(miseEnPage, ID_LIGNE_ENTETE, colonne.cle, colonne.champ));
   const demande: Omit<DemandeDocument, 'titre' | 'signable'> = {
     dateDocument: dateDuJour(),
     structure: contexte.structure,
     orientation,
     entetes: colonnes.map((colonne) => colonne.libelle),
-    lignes: fiches.map((fiche) => colonnes.map((colonne) => (colonne.montant ? formaterMontant(fiche[colonne.cle], devise) : texte(fiche[colonne.cle])))),
+    lignes: fiches.map((fiche) => colonnes.map((colonne) => texteMontant(colonne.champ, fiche[colonne.cle], devise) ?? texte(fiche[colonne.cle]))),
     alignements: alignementsEntetes.map((style) => style.h),
     alignementsEntetes,
-    alignementsCellules: fiches.map((fiche) => colonnes.map((colonne) => styleEffectif(miseEnPage, texte(fiche.id), colonne.cle, colonne.type))),
+    alignementsCellules: fiches.map((fiche) => colonnes.map((colonne) => styleEffectif(miseEnPage, texte(fiche.id), colonne.cle, colonne.champ))),
     densiteTableau: miseEnPage.densiteGlobale,
   };
-  if (fiches.length > 1 && colonnes.some((colonne) => colonne.montant)) {
+  if (fiches.length > 1 && colonnes.some((colonne) => colonne.devise !== null)) {
     demande.ligneTotaux = colonnes.map((colonne, position) => {
       if (position === 0) return `TOTAL (${fiches.length})`;
-      if (!colonne.montant) return '';
+      if (colonne.devise === null) return '';
       return formaterMontant(
         fiches.reduce((somme, fiche) => somme + nombre(fiche[colonne.cle]), 0),
-        devise,
+        colonne.devise,
       );
     });
   }

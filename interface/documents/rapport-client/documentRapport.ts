@@ -5,6 +5,7 @@ import type { Structure } from '../../core';
 import type { Fiche } from '../../core';
 import { formaterMontant } from '../../core';
 import type { AlignementHorizontal, Orientation } from '../types';
+import { CHAMPS_RAPPORT } from './champsRapport';
 import { cleNomClient } from './correspondanceClient';
 import { cleMois, dateDeJour, libelleMois } from './mois';
 import type { RapportClient } from './rassemblerRapport';
@@ -76,14 +77,15 @@ export function lignesResume(rapport: RapportClient, devise: string): [string, s
 }
 
 function sectionContrats(rapport: RapportClient, devise: string): SectionRapport {
+  const contrat = CHAMPS_RAPPORT.module1;
   const m = (valeur: unknown) => formaterMontant(valeur, devise);
   const t = rapport.totaux;
   return {
     titre: 'Contrats et forfaits en cours',
     entetes: ['N° contrat', 'Période', 'Formule CM', 'Honoraires / mois', 'Total contrat', 'Encaissé', 'Reste dû', 'Statut'],
     lignes: rapport.contrats.map(({ fiche, annule }) => [
-      texte(fiche.numero_contrat),
-      `${texte(fiche.date_debut)} au ${texte(fiche.date_renouvellement)}`,
+      texte(fiche[contrat.numero]),
+      `${texte(fiche[contrat.dateReference])} au ${texte(fiche[contrat.dateEcheance])}`,
       texte(fiche.forfait_mensuel),
       m(fiche.prix_unitaire),
       m(fiche.montant_total),
@@ -105,7 +107,7 @@ function sectionPublications(rapport: RapportClient): SectionRapport {
     for (const { fiche, annule } of groupe.publications) {
       lignes.push([
         statut(fiche, annule),
-        texte(fiche.date_publication),
+        texte(fiche[CHAMPS_RAPPORT.module2.dateReference]),
         texte(fiche.reseau_cible),
         texte(fiche.format_contenu),
         texte(fiche.titre_contenu),
@@ -124,14 +126,15 @@ function sectionPublications(rapport: RapportClient): SectionRapport {
 }
 
 function sectionCampagnes(rapport: RapportClient, devise: string): SectionRapport {
+  const campagne = CHAMPS_RAPPORT.module3;
   const m = (valeur: unknown) => formaterMontant(valeur, devise);
   return {
     titre: 'Campagnes sponsorisées',
     entetes: ['Réf. campagne', 'Campagne & marque', 'Période', 'Jours du mois', 'Budget total', 'Part du mois', 'État'],
     lignes: rapport.campagnes.map(({ fiche, annule, jours, budgetMois, dernierJour }) => [
-      texte(fiche.code_campagne),
-      texte(fiche.intitule_campagne),
-      `${texte(fiche.date_lancement)} au ${dateDeJour(dernierJour)}`,
+      texte(fiche[campagne.numero]),
+      texte(fiche[campagne.titreClient]),
+      `${texte(fiche[campagne.dateReference])} au ${dateDeJour(dernierJour)}`,
       String(jours),
       m(fiche.montant_total),
       m(budgetMois),
@@ -143,21 +146,22 @@ function sectionCampagnes(rapport: RapportClient, devise: string): SectionRappor
     vide: 'Aucune campagne diffusée sur ce mois.',
     notes: rapport.campagnes
       .filter(({ fiche }) => texte(fiche.observations) !== '')
-      .map(({ fiche }) => `${texte(fiche.code_campagne)} : « ${texte(fiche.observations)} »`),
+      .map(({ fiche }) => `${texte(fiche[campagne.numero])} : « ${texte(fiche.observations)} »`),
   };
 }
 
 function sectionCaisse(rapport: RapportClient, devise: string): SectionRapport {
+  const mouvement = CHAMPS_RAPPORT.module5;
   const m = (valeur: unknown) => formaterMontant(valeur, devise);
   const t = rapport.totaux;
   return {
     titre: 'Caisse du mois',
     entetes: ['N° pièce', 'Date', 'Nature', 'Motif & marque', 'Encaissement', 'Dépense', 'Statut'],
     lignes: rapport.caisse.map(({ fiche, annule, sens }) => [
-      texte(fiche.numero_piece),
-      texte(fiche.date_operation),
+      texte(fiche[mouvement.numero]),
+      texte(fiche[mouvement.dateReference]),
       texte(fiche.type_operation),
-      texte(fiche.libelle_operation),
+      texte(fiche[mouvement.titreClient]),
       sens === 'recette' ? m(fiche.montant) : '',
       sens === 'depense' ? m(fiche.montant) : '',
       statut(fiche, annule),
@@ -171,7 +175,7 @@ function sectionCaisse(rapport: RapportClient, devise: string): SectionRapport {
 }
 
 function ligneContact(fiche: Fiche): string {
-  return [texte(fiche.nom_complet), texte(fiche.role_contact), texte(fiche.telephone), texte(fiche.plateformes_cles)].filter((partie) => partie !== '').join(' · ');
+  return [texte(fiche[CHAMPS_RAPPORT.module4.nomClient]), texte(fiche.role_contact), texte(fiche.telephone), texte(fiche.plateformes_cles)].filter((partie) => partie !== '').join(' · ');
 }
 
 /** Contact cards shown at most; a client with more is told how many more there are. */

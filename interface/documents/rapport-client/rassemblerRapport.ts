@@ -1,5 +1,6 @@
 // What a monthly client report holds, gathered from the five modules' records for one client and one
-// month. Pure: the records, the client's spellings and the month in, the report's data out.
+// month. Pure: the records, the client's spellings and the month in, the report's data out. Names, days,
+// durations and numbers are read from the fields the catalogue gives those roles (champsRapport.ts).
 //
 // The rules, in one place:
 // - a contract runs in the month when its period, from "Date début" to "Date échéance" (both included),
@@ -17,11 +18,12 @@
 import { champStatut, moduleParId } from '../../core';
 import type { Fiche } from '../../core';
 import { versNombre } from '../../core';
+import { CHAMPS_RAPPORT, type IdModuleRapport } from './champsRapport';
 import { preparerCorrespondance, type ChoixOrthographes } from './correspondanceClient';
 import { bornesMois, jourDeDate, joursDansMois, type MoisRapport } from './mois';
 
 /** The records of the five modules, by module id. */
-export type FichesModules = Readonly<Record<'module1' | 'module2' | 'module3' | 'module4' | 'module5', readonly Fiche[]>>;
+export type FichesModules = Readonly<Record<IdModuleRapport, readonly Fiche[]>>;
 
 export interface ContratRapport {
   fiche: Fiche;
@@ -107,24 +109,25 @@ export function rassemblerRapport(client: string, choix: ChoixOrthographes, mois
   // Dates are read once per record and every cheap test (the date) runs before the costly one (a
   // title searched for the client's names): ten thousand records per module stay well under a second.
   const parJour = <T extends { jour: number; reference: string }>(a: T, b: T) => a.jour - b.jour || a.reference.localeCompare(b.reference, 'fr');
+  const { module1: contrat, module2: post, module3: campagne, module4: contact, module5: mouvement } = CHAMPS_RAPPORT;
 
-  const contacts = fiches.module4.filter((fiche) => correspondance.nomCorrespond(fiche.nom_complet));
+  const contacts = fiches.module4.filter((fiche) => correspondance.nomCorrespond(fiche[contact.nomClient]));
 
   const contrats: (ContratRapport & { jour: number; reference: string })[] = [];
   for (const fiche of fiches.module1) {
-    const debut = jourDeDate(fiche.date_debut);
+    const debut = jourDeDate(fiche[contrat.dateReference]);
     if (debut === null || debut > dernier) continue;
-    const echeance = jourDeDate(fiche.date_renouvellement);
+    const echeance = jourDeDate(fiche[contrat.dateEcheance]);
     const fin = echeance !== null && echeance >= debut ? echeance : debut;
-    if (fin < premier || !correspondance.nomCorrespond(fiche.nom_client)) continue;
-    contrats.push({ fiche, annule: estAnnule(fiche), jour: debut, reference: texte(fiche.numero_contrat) });
+    if (fin < premier || !correspondance.nomCorrespond(fiche[contrat.nomClient])) continue;
+    contrats.push({ fiche, annule: estAnnule(fiche), jour: debut, reference: texte(fiche[contrat.numero]) });
   }
   contrats.sort(parJour);
 
   const publicationsMois: (PublicationRapport & { jour: number; reference: string })[] = [];
   for (const fiche of fiches.module2) {
-    const jour = jourDeDate(fiche.date_publication);
-    if (dansMois(jour) && correspondance.nomCorrespond(fiche.nom_marque)) publicationsMois.push({ fiche, annule: estAnnule(fiche), jour, reference: texte(fiche.code_post) });
+    const jour = jourDeDate(fiche[post.dateReference]);
+    if (dansMois(jour) && correspondance.nomCorrespond(fiche[post.nomClient])) publicationsMois.push({ fiche, annule: estAnnule(fiche), jour, reference: texte(fiche[post.numero]) });
   }
   publicationsMois.sort(parJour);
   const parStatut = new Map<string, PublicationRapport[]>();
@@ -138,12 +141,12 @@ export function rassemblerRapport(client: string, choix: ChoixOrthographes, mois
 
   const campagnes: (CampagneRapport & { jour: number; reference: string })[] = [];
   for (const fiche of fiches.module3) {
-    const lancement = jourDeDate(fiche.date_lancement);
+    const lancement = jourDeDate(fiche[campagne.dateReference]);
     if (lancement === null || lancement > dernier) continue;
-    const duree = Math.max(0, Math.floor(nombre(fiche.quantite)));
+    const duree = Math.max(0, Math.floor(nombre(fiche[campagne.dureeJours])));
     // A campaign without a duration is placed on its launch day, with no budget.
     const dernierJour = lancement + Math.max(duree, 1) - 1;
-    if (dernierJour < premier || !correspondance.titreCorrespond(fiche.intitule_campagne)) continue;
+    if (dernierJour < premier || !correspondance.titreCorrespond(fiche[campagne.titreClient])) continue;
     const jours = duree === 0 ? 0 : joursDansMois(lancement, dernierJour, mois);
     campagnes.push({
       fiche,
@@ -152,34 +155,34 @@ export function rassemblerRapport(client: string, choix: ChoixOrthographes, mois
       budgetMois: jours * nombre(fiche.prix_unitaire),
       dernierJour,
       jour: lancement,
-      reference: texte(fiche.code_campagne),
+      reference: texte(fiche[campagne.numero]),
     });
   }
   campagnes.sort(parJour);
 
   // A movement's "Réf. contrat / Ads" names a contract or a campaign of the client, whatever its month.
   const cle = (valeur: unknown) => texte(valeur).toLocaleUpperCase('fr-FR');
-  const caisseMois = fiches.module5.map((fiche) => ({ fiche, jour: jourDeDate(fiche.date_operation) })).filter(({ jour }) => dansMois(jour));
-  const referencesCherchees = new Set(caisseMois.map(({ fiche }) => cle(fiche.reference_contrat)).filter((reference) => reference !== ''));
+  const caisseMois = fiches.module5.map((fiche) => ({ fiche, jour: jourDeDate(fiche[mouvement.dateReference]) })).filter(({ jour }) => dansMois(jour));
+  const referencesCherchees = new Set(caisseMois.map(({ fiche }) => cle(fiche[mouvement.renvoi])).filter((reference) => reference !== ''));
   const referencesClient = new Set<string>();
   if (referencesCherchees.size > 0) {
     for (const fiche of fiches.module1) {
-      const reference = cle(fiche.numero_contrat);
-      if (referencesCherchees.has(reference) && correspondance.nomCorrespond(fiche.nom_client)) referencesClient.add(reference);
+      const reference = cle(fiche[contrat.numero]);
+      if (referencesCherchees.has(reference) && correspondance.nomCorrespond(fiche[contrat.nomClient])) referencesClient.add(reference);
     }
     for (const fiche of fiches.module3) {
-      const reference = cle(fiche.code_campagne);
-      if (referencesCherchees.has(reference) && correspondance.titreCorrespond(fiche.intitule_campagne)) referencesClient.add(reference);
+      const reference = cle(fiche[campagne.numero]);
+      if (referencesCherchees.has(reference) && correspondance.titreCorrespond(fiche[campagne.titreClient])) referencesClient.add(reference);
     }
   }
   const caisse = caisseMois
-    .filter(({ fiche }) => referencesClient.has(cle(fiche.reference_contrat)) || correspondance.titreCorrespond(fiche.libelle_operation))
+    .filter(({ fiche }) => referencesClient.has(cle(fiche[mouvement.renvoi])) || correspondance.titreCorrespond(fiche[mouvement.titreClient]))
     .map(({ fiche, jour }) => ({
       fiche,
       annule: estAnnule(fiche),
       sens: NATURES_RECETTE.has(texte(fiche.type_operation)) ? ('recette' as const) : ('depense' as const),
       jour: jour!,
-      reference: texte(fiche.numero_piece),
+      reference: texte(fiche[mouvement.numero]),
     }))
     .sort(parJour);
 

@@ -4,6 +4,7 @@
 import { describe, expect, it } from 'vitest';
 import { module1 } from '../../core/catalogue/module1';
 import { module4 } from '../../core/catalogue/module4';
+import { declarerChamp } from '../../core/catalogue/natures';
 import type { DefinitionModule, Fiche } from '../../core/catalogue/types';
 import { destinataireRecapitulatif } from './recapitulatif';
 
@@ -11,9 +12,9 @@ import { destinataireRecapitulatif } from './recapitulatif';
 const sejours: DefinitionModule = {
   ...module4,
   champs: [
-    { cle: 'hotel', libelle: 'Hôtel', type: 'texte' },
-    { cle: 'tel_fixe', libelle: 'Tél. fixe', type: 'texte' },
-    { cle: 'telephone_whatsapp', libelle: 'N° WhatsApp', type: 'texte' },
+    declarerChamp({ cle: 'hotel', libelle: 'Hôtel', type: 'texte' }),
+    declarerChamp({ cle: 'tel_fixe', libelle: 'Tél. fixe', type: 'texte' }),
+    declarerChamp({ cle: 'telephone_whatsapp', libelle: 'N° WhatsApp', type: 'texte' }),
   ],
 };
 

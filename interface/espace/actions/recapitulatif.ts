@@ -6,7 +6,7 @@
 // a client's details never leave for a number the user did not choose.
 
 import type { DefinitionChamp, DefinitionModule, Fiche } from '../../core';
-import { estChampMontant, formaterMontant } from '../../core';
+import { texteMontant } from '../../core';
 
 export function recapitulatifWhatsApp(
   module: DefinitionModule,
@@ -18,14 +18,11 @@ export function recapitulatifWhatsApp(
   for (const champ of module.champs) {
     const valeur = fiche[champ.cle];
     if (valeur === null || valeur === undefined || String(valeur).trim() === '') continue;
-    const texte = estChampMontant(champ.cle, champ.type) ? formaterMontant(valeur, devise) : String(valeur);
+    const texte = texteMontant(champ, valeur, devise) ?? String(valeur);
     lignes.push(`- ${champ.libelle} : ${texte}`);
   }
   return lignes.join('\n');
 }
-
-/** Words of a field key that name a phone or WhatsApp number: `telephone`, `tel_client`, `numero_whatsapp`. */
-const MOTS_NUMERO: ReadonlySet<string> = new Set(['telephone', 'tel', 'whatsapp']);
 
 /** Fewer digits cannot make a phone number: the field holds a note ("à demander"), not a number. */
 const CHIFFRES_MIN = 6;
@@ -33,9 +30,9 @@ const CHIFFRES_MIN = 6;
 /** The shortest national number of the supported countries (8 digits; the longest have 10). */
 const CHIFFRES_NATIONAUX_MIN = 8;
 
-/** A one-line text field whose key names a number. Words, not fragments: `hotel` is no `tel`. */
+/** A field that holds a phone or WhatsApp number, as its nature says. */
 function estChampNumero(champ: DefinitionChamp): boolean {
-  return champ.type === 'texte' && champ.cle.toLowerCase().split('_').some((mot) => MOTS_NUMERO.has(mot));
+  return champ.nature.genre === 'telephone';
 }
 
 /**

@@ -3,9 +3,9 @@
 
 import { useEffect, useRef } from 'react';
 import { champStatut } from '../../core';
-import type { DefinitionModule, Fiche } from '../../core';
+import type { DefinitionChamp, DefinitionModule, Fiche } from '../../core';
 import { libelleChamp } from '../../core';
-import { estChampMontant, formaterMontant } from '../../core';
+import { texteMontant } from '../../core';
 import { BadgeStatut, texteValeur } from '../liste/cellules';
 import { SelecteurOrientation } from '../../documents';
 import type { DroitsEspace } from '../contexte';
@@ -28,9 +28,10 @@ interface Proprietes {
 /** A value longer than this takes the whole width of the sheet. */
 const LONGUEUR_DEMI_LARGEUR = 26;
 
-function valeurAffichee(cle: string, type: string, fiche: Fiche, devise: string): string {
-  const valeur = fiche[cle];
-  if (estChampMontant(cle, type)) return formaterMontant(valeur, devise);
+function valeurAffichee(champ: DefinitionChamp, fiche: Fiche, devise: string): string {
+  const valeur = fiche[champ.cle];
+  const montant = texteMontant(champ, valeur, devise);
+  if (montant !== null) return montant;
   const texte = texteValeur(valeur);
   return texte === '' ? '—' : texte;
 }
@@ -57,7 +58,7 @@ export function FicheDetail({ module, fiche, droits, devise, telephone, document
       </header>
       <dl className="velmor-fiche-champs">
         {module.champs.map((champ) => {
-          const texte = valeurAffichee(champ.cle, champ.type, fiche, devise);
+          const texte = valeurAffichee(champ, fiche, devise);
           const pleine = champ.type === 'textarea' || texte.length > LONGUEUR_DEMI_LARGEUR;
           return (
             <div key={champ.cle} className={pleine ? 'velmor-fiche-champ pleine' : 'velmor-fiche-champ'}>

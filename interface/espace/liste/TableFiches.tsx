@@ -82,7 +82,6 @@ export function TableFiches(p: ProprietesTable) {
   const plage = usePlageVisible(conteneur, listees.length, p.defilementInitial, hauteurLigne);
   const colonnes = useMemo(() => (telephone ? colonnesTelephone(module) : colonnesBureau(module)), [module, telephone]);
   const champs = colonnes.map((colonne) => module.champs.find((champ) => champ.cle === colonne.cle));
-  const types = champs.map((champ) => champ?.type ?? '');
   const nombreColonnes = colonnes.length + 2;
   const disposition = telephone ? 'telephone' : 'bureau';
   const marges = useMemo(
@@ -127,7 +126,7 @@ export function TableFiches(p: ProprietesTable) {
                 reglage={
                   alignement && miseEnPage
                     ? {
-                        style: styleEffectif(miseEnPage, ID_LIGNE_ENTETE, colonne.cle, types[position]),
+                        style: styleEffectif(miseEnPage, ID_LIGNE_ENTETE, colonne.cle, champs[position]),
                         modeActif: alignement.actif,
                         ciblee: estCiblee(ID_LIGNE_ENTETE, colonne.cle),
                         cibler: (activer) => alignement.cibler({ idLigne: ID_LIGNE_ENTETE, cleColonne: colonne.cle, numeroLigne: 0 }, activer),
@@ -166,7 +165,7 @@ export function TableFiches(p: ProprietesTable) {
                   />
                 </td>
                 {colonnes.map((colonne, position) => {
-                  const style = miseEnPage ? styleEffectif(miseEnPage, id, colonne.cle, types[position]) : null;
+                  const style = miseEnPage ? styleEffectif(miseEnPage, id, colonne.cle, champs[position]) : null;
                   const cible: CibleAlignement = { idLigne: id, cleColonne: colonne.cle, numeroLigne: plage.debut + decalage + 1 };
                   return (
                     <td

@@ -13,7 +13,7 @@ import {
   type MiseEnPageTableau,
 } from '../../documents';
 import type { Densite, StyleCellule } from '../../documents';
-import type { DefinitionModule } from '../../core';
+import type { DefinitionChamp, DefinitionModule } from '../../core';
 import { HAUTEUR_LIGNE_PX } from './fenetre';
 
 export type PorteeAlignement = 'Cellule' | 'Colonne';
@@ -28,8 +28,8 @@ export interface CibleAlignement {
 
 export const estEntete = (cible: CibleAlignement) => cible.idLigne === ID_LIGNE_ENTETE;
 
-export function typeColonne(module: DefinitionModule, cleColonne: string): string {
-  return module.champs.find((champ) => champ.cle === cleColonne)?.type ?? '';
+export function champColonne(module: DefinitionModule, cleColonne: string): DefinitionChamp | undefined {
+  return module.champs.find((champ) => champ.cle === cleColonne);
 }
 
 export function libelleCible(module: DefinitionModule, cible: CibleAlignement | null): string {
@@ -41,7 +41,7 @@ export function libelleCible(module: DefinitionModule, cible: CibleAlignement | 
 /** The values the toolbar shows as active: the target's effective style, else left, middle and the density. */
 export function styleAffiche(module: DefinitionModule, miseEnPage: MiseEnPageTableau, cible: CibleAlignement | null): Required<StyleCellule> {
   if (!cible) return { h: 'left', v: 'middle', pad: miseEnPage.densiteGlobale };
-  return styleEffectif(miseEnPage, cible.idLigne, cible.cleColonne, typeColonne(module, cible.cleColonne));
+  return styleEffectif(miseEnPage, cible.idLigne, cible.cleColonne, champColonne(module, cible.cleColonne));
 }
 
 /**

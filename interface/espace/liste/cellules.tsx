@@ -2,7 +2,7 @@
 
 import type { DefinitionChamp, Fiche } from '../../core';
 import { libelleFiche } from '../../core';
-import { estChampMontant, formaterMontant } from '../../core';
+import { texteMontant } from '../../core';
 import { classeStatut } from '../../core';
 
 export function texteValeur(valeur: unknown): string {
@@ -21,8 +21,7 @@ export function nomLigne(fiche: Fiche, premiereColonne: string | undefined): str
 /** The text a list cell shows: an amount with the currency, anything else as it is (a status too). */
 export function texteCellule(champ: DefinitionChamp | undefined, cle: string, fiche: Fiche, devise: string): string {
   const valeur = fiche[cle];
-  if (champ && estChampMontant(champ.cle, champ.type)) return formaterMontant(valeur, devise);
-  return texteValeur(valeur);
+  return texteMontant(champ, valeur, devise) ?? texteValeur(valeur);
 }
 
 /** A status badge coloured by its text. */

@@ -22,18 +22,6 @@ export interface ColonneListe {
 
 export type ColonneTelephone = ColonneListe;
 
-const MOTS_MONTANT = ['montant', 'solde', 'total', 'verse', 'attendu', 'arriere', 'avance', 'cout', 'prix', 'part_'];
-const MOTS_NON_MONTANT = ['moyenne', 'pct'];
-
-/** An amount as the phone list reads it: any `montant`, or a `calcule` whose key names money. */
-export function estMontantTelephone(champ: DefinitionChamp | undefined): boolean {
-  if (!champ) return false;
-  if (champ.type === 'montant') return true;
-  if (champ.type !== 'calcule') return false;
-  const cle = champ.cle.toLowerCase();
-  return MOTS_MONTANT.some((mot) => cle.includes(mot)) && !MOTS_NON_MONTANT.some((mot) => cle.includes(mot));
-}
-
 /** Short header of a phone column, from the field's full label. */
 export function enteteCourt(libelle: string): string {
   const label = libelle.replace(/\s*\([^()]*\)/g, '').trim();
@@ -48,9 +36,10 @@ export function enteteCourt(libelle: string): string {
   return label.slice(0, 12);
 }
 
+/** Amounts and integers to the right, statuses and dates centred, anything else to the left. */
 export function alignementChamp(champ: DefinitionChamp | undefined): Alignement {
   if (!champ) return 'gauche';
-  if (champ.type === 'entier' || estMontantTelephone(champ) || estChampMontant(champ.cle, champ.type)) return 'droite';
+  if (estChampMontant(champ) || champ.type === 'entier') return 'droite';
   if (champ.type === 'statut' || champ.type === 'date') return 'centre';
   return 'gauche';
 }
@@ -62,7 +51,7 @@ export function colonnesTelephone(module: DefinitionModule): ColonneTelephone[] 
   if (colonnes.length === 0) return [];
   const statut = champStatut(module);
   const s = colonnes.find((cle) => statut !== undefined && cle === statut.cle);
-  const a = colonnes.find((cle, position) => position > 0 && estMontantTelephone(champ(cle)));
+  const a = colonnes.find((cle, position) => position > 0 && estChampMontant(champ(cle)));
   const cible = s !== undefined ? 2 : 3;
 
   const prises = [colonnes[0]];
@@ -84,7 +73,7 @@ export function colonnesTelephone(module: DefinitionModule): ColonneTelephone[] 
       entete: enteteCourt(definition?.libelle ?? cle),
       alignement: alignementChamp(definition),
       nature: natureColonne(definition, position),
-      estMontant: estMontantTelephone(definition),
+      estMontant: estChampMontant(definition),
     };
   });
 }

@@ -3,7 +3,6 @@
 // cut short. Cells and headers carry it as `data-nature`.
 
 import type { DefinitionChamp } from '../../core';
-import { estChampMontant } from '../../core';
 
 export type NatureColonne = 'code' | 'date' | 'montant' | 'nombre' | 'statut' | 'texte';
 
@@ -11,10 +10,15 @@ export type NatureColonne = 'code' | 'date' | 'montant' | 'nombre' | 'statut' | 
 export function natureColonne(champ: DefinitionChamp | undefined, position: number): NatureColonne {
   if (position === 0) return 'code';
   if (!champ) return 'texte';
-  if (champ.type === 'date') return 'date';
-  if (champ.type === 'statut') return 'statut';
-  // As the cell shows it: an amount with the currency, any other number as it is.
-  if (estChampMontant(champ.cle, champ.type)) return 'montant';
-  if (champ.type === 'entier' || champ.type === 'calcule') return 'nombre';
-  return 'texte';
+  // As the cell shows it: an amount with the currency, any other number as it is, a phone number as text.
+  switch (champ.nature.genre) {
+    case 'date':
+    case 'statut':
+    case 'montant':
+    case 'nombre':
+      return champ.nature.genre;
+    case 'telephone':
+    case 'texte':
+      return 'texte';
+  }
 }

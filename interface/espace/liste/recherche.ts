@@ -84,11 +84,10 @@ type Cle = number | string;
  * collation; computed once per sort rather than at each of the n·log n comparisons.
  */
 function clesDeTri(champ: DefinitionChamp | undefined, colonne: string, fiches: readonly Fiche[]): { cles: Cle[]; comparer: (a: Cle, b: Cle) => number } {
-  const type = champ?.type ?? 'texte';
-  if (type === 'entier' || estChampMontant(colonne, type)) {
+  if (champ?.type === 'entier' || estChampMontant(champ)) {
     return { cles: fiches.map((fiche) => versNombre(fiche[colonne]) ?? 0), comparer: (a, b) => (a as number) - (b as number) };
   }
-  if (type === 'date') {
+  if (champ?.type === 'date') {
     return { cles: fiches.map((fiche) => cleTriDate(fiche[colonne])), comparer: (a, b) => (a < b ? -1 : a > b ? 1 : 0) };
   }
   return { cles: fiches.map((fiche) => texteValeur(fiche[colonne])), comparer: (a, b) => collationFrancaise.compare(a as string, b as string) };
