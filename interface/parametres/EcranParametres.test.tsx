@@ -63,6 +63,27 @@ describe('identity card', () => {
     expect(await stockee()).toMatchObject({ paysCode: code, devise, mentionsDroite: mentions });
   });
 
+  it.each([
+    ["the old country's default city follows the country", null, 'Abidjan'],
+    ['an emptied city takes the new country one', '', 'Abidjan'],
+    ['a city typed by hand is kept', 'Pointe-Noire', 'Pointe-Noire'],
+  ])("signing city when the country changes from the Republic of the Congo to Côte d'Ivoire: %s", async (_cas, saisie, attendue) => {
+    const { utilisateur } = ouvrir();
+    const ville = screen.getByLabelText('Ville signature') as HTMLInputElement;
+    expect(ville.value).toBe('Brazzaville');
+    if (saisie !== null) {
+      await utilisateur.clear(ville);
+      if (saisie) await utilisateur.type(ville, saisie);
+    }
+    await utilisateur.selectOptions(screen.getByLabelText('Pays & devise'), 'CI');
+    expect(ville.value).toBe(attendue);
+    expect(enMemoire).toMatchObject({ paysCode: 'CI', villeSignature: attendue });
+
+    await utilisateur.click(screen.getByTestId('btn-sauver-structure'));
+    await waitFor(() => expect(message()).toBe('Identité et préférences documentaires enregistrées.'));
+    expect(await stockee()).toMatchObject({ paysCode: 'CI', villeSignature: attendue });
+  });
+
   it('shows an unknown stored country as the Republic of the Congo', () => {
     ouvrir({ structure: { ...structureParDefaut(), paysCode: 'ZZ' } });
     expect((screen.getByLabelText('Pays & devise') as HTMLSelectElement).selectedOptions[0].textContent).toBe('République du Congo (+242 — FCFA)');

@@ -1,6 +1,6 @@
 // Which layout the window gets: the compact phone layout, and whether an on-screen keyboard is open.
 
-import { HAUTEUR_PAYSAGE_TELEPHONE, LARGEUR_PAYSAGE_TELEPHONE, LARGEUR_TELEPHONE } from './constantes';
+import { conditionLargeur, HAUTEUR_PAYSAGE_TELEPHONE, LARGEUR_PAYSAGE_TELEPHONE, LARGEUR_TELEPHONE } from './constantes';
 
 /** The window facts the layout rules read; tests pass plain values. */
 export interface MesuresFenetre {
@@ -35,6 +35,9 @@ export function estTelephoneCompact(mesures: MesuresFenetre = mesurerFenetre()):
     mesures.largeur <= LARGEUR_PAYSAGE_TELEPHONE
   );
 }
+
+/** The same rule as a media query, for the scripts that follow it with matchMedia (the form sheet writes it too). */
+export const REQUETE_TELEPHONE = `${conditionLargeur(LARGEUR_TELEPHONE, 'sous')}, (pointer: coarse) and (max-height: ${HAUTEUR_PAYSAGE_TELEPHONE}px) and (max-width: ${LARGEUR_PAYSAGE_TELEPHONE}px)`;
 
 const TYPES_SANS_CLAVIER = new Set(['checkbox', 'radio', 'range', 'file', 'button', 'submit', 'reset', 'image', 'color', 'hidden']);
 

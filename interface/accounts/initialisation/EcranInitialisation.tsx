@@ -3,16 +3,24 @@
 import { useRef, useState, type FormEvent } from 'react';
 import { NOM_PRODUIT } from '../../bridge';
 import type { Compte } from '../identification/compte';
-import {
-  initialiserProprietaire,
-  MESSAGE_IDENTIFIANT_PROPRIETAIRE,
-  MESSAGE_PIN_SIX_CHIFFRES,
-} from '../identification/proprietaire';
+import { initialiserProprietaire, MESSAGE_IDENTIFIANT_PROPRIETAIRE, MESSAGE_PIN_SIX_CHIFFRES } from '../identification/proprietaire';
 import { estPinValide, filtrerPin } from '../identification/validation';
-import { libellePays, paysParCode, paysPrisEnCharge, villeApresChangementPays } from '../../core';
 import type { Structure } from '../../core';
+import { ChampTexte } from '../../ui';
+import { ChampsIdentite, type PresentationChamp } from '../identite/ChampsIdentite';
 import { ecrireBrouillon, effacerBrouillon, lireBrouillon, type BrouillonInitialisation } from './brouillon';
 import { construireStructureInitiale } from './structureInitiale';
+
+/** The country, asked on the first step with the owner's credentials. */
+const CHAMP_PAYS: readonly PresentationChamp[] = [{ cle: 'paysCode', libelle: 'Pays et devise (CFA / RDC hors ligne) *', testId: 'champ-pays' }];
+
+/** The rest of the identity, on the second step, in packed rows of two. */
+const CHAMPS_STRUCTURE: readonly PresentationChamp[] = [
+  { cle: 'nomOrganisme', libelle: 'Nom de votre structure', testId: 'champ-nom-structure', classe: 'velmor-largeur-65' },
+  { cle: 'villeSignature', libelle: 'Ville de signature', testId: 'champ-ville-signature', classe: 'velmor-largeur-35' },
+  { cle: 'signataireNom', libelle: 'Nom complet du signataire', testId: 'champ-signataire-nom', classe: 'velmor-largeur-60' },
+  { cle: 'signataireFonction', libelle: 'Fonction du signataire', testId: 'champ-signataire-fonction', classe: 'velmor-largeur-40' },
+];
 
 interface Proprietes {
   /** The owner exists and the profile is stored: the caller opens the session. */
@@ -92,93 +100,37 @@ export function EcranInitialisation({ surProprietaireCree }: Proprietes) {
 
         {valeurs.etape === 1 ? (
           <div className="velmor-champs">
-            <label className="velmor-champ">
-              <span className="velmor-libelle">Identifiant du Propriétaire *</span>
-              <input
-                type="text"
-                data-testid="champ-identifiant"
-                value={valeurs.identifiant}
-                autoComplete="username"
-                autoCapitalize="none"
-                spellCheck={false}
-                onChange={(e) => {
-                  modifier({ identifiant: e.target.value });
-                  corrige(MESSAGE_IDENTIFIANT_PROPRIETAIRE, e.target.value.trim() !== '');
-                }}
-              />
-            </label>
-            <label className="velmor-champ">
-              <span className="velmor-libelle">Code PIN personnel (6 chiffres) *</span>
-              <input
-                type="password"
-                data-testid="champ-pin"
-                inputMode="numeric"
-                pattern="[0-9]*"
-                autoComplete="new-password"
-                value={pin}
-                onChange={(e) => {
-                  const saisi = filtrerPin(e.target.value);
-                  setPin(saisi);
-                  corrige(MESSAGE_PIN_SIX_CHIFFRES, estPinValide(saisi));
-                }}
-              />
-            </label>
-            <label className="velmor-champ">
-              <span className="velmor-libelle">Pays et devise (CFA / RDC hors ligne) *</span>
-              <select data-testid="champ-pays" value={valeurs.paysCode} onChange={(e) => {
-                  const ville = villeApresChangementPays(valeurs.villeSignature, paysParCode(valeurs.paysCode), paysParCode(e.target.value));
-                  modifier({ paysCode: e.target.value, villeSignature: ville });
-                }}>
-                {paysPrisEnCharge.map((pays) => (
-                  <option key={pays.code} value={pays.code}>
-                    {libellePays(pays)}
-                  </option>
-                ))}
-              </select>
-            </label>
+            <ChampTexte
+              libelle="Identifiant du Propriétaire *"
+              data-testid="champ-identifiant"
+              value={valeurs.identifiant}
+              autoComplete="username"
+              autoCapitalize="none"
+              spellCheck={false}
+              onChange={(e) => {
+                modifier({ identifiant: e.target.value });
+                corrige(MESSAGE_IDENTIFIANT_PROPRIETAIRE, e.target.value.trim() !== '');
+              }}
+            />
+            <ChampTexte
+              libelle="Code PIN personnel (6 chiffres) *"
+              type="password"
+              data-testid="champ-pin"
+              inputMode="numeric"
+              pattern="[0-9]*"
+              autoComplete="new-password"
+              value={pin}
+              onChange={(e) => {
+                const saisi = filtrerPin(e.target.value);
+                setPin(saisi);
+                corrige(MESSAGE_PIN_SIX_CHIFFRES, estPinValide(saisi));
+              }}
+            />
+            <ChampsIdentite champs={CHAMP_PAYS} valeurs={valeurs} modifier={modifier} />
           </div>
         ) : (
           <div className="velmor-champs velmor-champs-structure">
-            <label className="velmor-champ velmor-largeur-65">
-              <span className="velmor-libelle">Nom de votre structure</span>
-              <input
-                type="text"
-                data-testid="champ-nom-structure"
-                value={valeurs.nomOrganisme}
-                autoComplete="organization"
-                onChange={(e) => modifier({ nomOrganisme: e.target.value })}
-              />
-            </label>
-            <label className="velmor-champ velmor-largeur-35">
-              <span className="velmor-libelle">Ville de signature</span>
-              <input
-                type="text"
-                data-testid="champ-ville-signature"
-                value={valeurs.villeSignature}
-                autoComplete="address-level2"
-                onChange={(e) => modifier({ villeSignature: e.target.value })}
-              />
-            </label>
-            <label className="velmor-champ velmor-largeur-60">
-              <span className="velmor-libelle">Nom complet du signataire</span>
-              <input
-                type="text"
-                data-testid="champ-signataire-nom"
-                value={valeurs.signataireNom}
-                autoComplete="name"
-                onChange={(e) => modifier({ signataireNom: e.target.value })}
-              />
-            </label>
-            <label className="velmor-champ velmor-largeur-40">
-              <span className="velmor-libelle">Fonction du signataire</span>
-              <input
-                type="text"
-                data-testid="champ-signataire-fonction"
-                value={valeurs.signataireFonction}
-                autoComplete="organization-title"
-                onChange={(e) => modifier({ signataireFonction: e.target.value })}
-              />
-            </label>
+            <ChampsIdentite champs={CHAMPS_STRUCTURE} valeurs={valeurs} modifier={modifier} />
           </div>
         )}
 

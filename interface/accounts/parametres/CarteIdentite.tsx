@@ -2,17 +2,20 @@
 // the profile in memory (the home title and documents made meanwhile follow it); only the button stores it.
 
 import type { FormEvent, Ref } from 'react';
-import { libellePays, mentionsPays, paysParCode, paysPrisEnCharge } from '../../core';
+import { mentionsPays, paysParCode } from '../../core';
 import type { Structure } from '../../core';
+import { ChampLibelle } from '../../ui';
+import { ChampsIdentite, type PresentationChamp } from '../identite/ChampsIdentite';
+import type { ValeursIdentite } from '../identite/valeursIdentite';
 import type { Profil } from './useProfil';
 
-type ChampTexte = 'nomOrganisme' | 'villeSignature' | 'signataireFonction' | 'signataireNom';
-
-const CHAMPS: readonly { cle: ChampTexte; libelle: string; testId?: string; autoComplete: string }[] = [
-  { cle: 'nomOrganisme', libelle: 'Entreprise *', testId: 'param-nom-org', autoComplete: 'organization' },
-  { cle: 'villeSignature', libelle: 'Ville signature', autoComplete: 'address-level2' },
-  { cle: 'signataireFonction', libelle: 'Fonction', autoComplete: 'organization-title' },
-  { cle: 'signataireNom', libelle: 'Signataire', autoComplete: 'name' },
+/** The card's identity fields, in its order and words; the country takes two columns of the grid from 640 px. */
+const CHAMPS: readonly PresentationChamp[] = [
+  { cle: 'nomOrganisme', libelle: 'Entreprise *', testId: 'param-nom-org' },
+  { cle: 'paysCode', libelle: 'Pays & devise', classe: 'velmor-parametres-pays' },
+  { cle: 'villeSignature', libelle: 'Ville signature' },
+  { cle: 'signataireFonction', libelle: 'Fonction' },
+  { cle: 'signataireNom', libelle: 'Signataire' },
 ];
 
 /** A country choice: its code, its displayed currency, and mentions rewritten from it (what was typed is replaced). */
@@ -32,40 +35,18 @@ export function CarteIdentite({ profil, ref }: Proprietes) {
     evenement.preventDefault();
     void profil.enregistrer();
   };
-  const [nom, ...autres] = CHAMPS;
-  const champ = ({ cle, libelle, testId, autoComplete }: (typeof CHAMPS)[number]) => (
-    <label key={cle} className="velmor-champ">
-      <span className="velmor-libelle">{libelle}</span>
-      <input
-        type="text"
-        data-testid={testId}
-        value={structure[cle]}
-        autoComplete={autoComplete}
-        onChange={(e) => profil.modifier({ [cle]: e.target.value })}
-      />
-    </label>
-  );
+  // The profile carries the country's currency and mentions besides its code: a country choice brings them too.
+  const modifier = (champs: Partial<ValeursIdentite>) =>
+    profil.modifier(champs.paysCode === undefined ? champs : { ...champs, ...champsPays(champs.paysCode) });
 
   return (
     <section ref={ref} tabIndex={-1} className="velmor-carte velmor-parametres-carte" aria-labelledby="titre-parametres-identite">
       <h2 id="titre-parametres-identite">Identité de votre entreprise et documents A4</h2>
       <form className="velmor-parametres-grille" onSubmit={enregistrer}>
-        {champ(nom)}
-        <label className="velmor-champ velmor-parametres-pays">
-          <span className="velmor-libelle">Pays &amp; devise</span>
-          <select value={paysParCode(structure.paysCode).code} onChange={(e) => profil.modifier(champsPays(e.target.value))}>
-            {paysPrisEnCharge.map((pays) => (
-              <option key={pays.code} value={pays.code}>
-                {libellePays(pays)}
-              </option>
-            ))}
-          </select>
-        </label>
-        {autres.map(champ)}
-        <label className="velmor-champ velmor-parametres-large">
-          <span className="velmor-libelle">Mentions en-tête A4</span>
+        <ChampsIdentite champs={CHAMPS} valeurs={structure} modifier={modifier} />
+        <ChampLibelle libelle="Mentions en-tête A4" classe="velmor-parametres-large">
           <textarea rows={3} value={structure.mentionsDroite} onChange={(e) => profil.modifier({ mentionsDroite: e.target.value })} />
-        </label>
+        </ChampLibelle>
         <div className="velmor-parametres-actions velmor-parametres-large">
           <button type="submit" className="velmor-bouton velmor-bouton-primaire" data-testid="btn-sauver-structure">
             Enregistrer l'identité

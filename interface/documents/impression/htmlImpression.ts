@@ -3,6 +3,7 @@
 // profile is escaped; the only things inserted as they are come from this file or are checked images.
 
 import { formatA4, geometriePage } from '../mise-en-page/geometrie';
+import { PALETTE_DOCUMENT } from '../pdf/palette';
 import { fonctionSignataire, identiteSignataire, lieuEtDate } from '../pdf/signaturePdf';
 import type { DemandeDocument, StyleCellule } from '../types';
 import { echapperHtml } from './echapperHtml';
@@ -10,8 +11,8 @@ import { imagesDocument } from './imagesDocument';
 import { morceauxCoupables } from './morceauxCoupables';
 import { styleCelluleHtml } from './styleCellule';
 
-const NAVY = '#1D3F91';
-const GOLD = '#E8A808';
+const NAVY = PALETTE_DOCUMENT.marine;
+const GOLD = PALETTE_DOCUMENT.or;
 
 export const STYLES = `
 *{box-sizing:border-box}

@@ -1,4 +1,8 @@
 // The colours of the A4 documents, shared by the PDF, the A4 viewer, the printed page and the certificates.
+// Scripts read them here. A style sheet cannot import this file: styles/base.css gives the sheets the navy and
+// the gold as custom properties (--velmor-doc-marine, --velmor-doc-or, and their -rvb channels for rgba()),
+// and palette.test.ts holds those declarations to these values and keeps both colours from being written
+// anywhere else.
 
 export const PALETTE_DOCUMENT = Object.freeze({
   marine: '#1D3F91',

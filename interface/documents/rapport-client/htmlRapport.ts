@@ -4,15 +4,16 @@
 
 import { formatA4, geometriePage } from '../mise-en-page/geometrie';
 import { echapperHtml } from '../impression/echapperHtml';
+import { PALETTE_DOCUMENT } from '../pdf/palette';
 import { blocSignature, STYLES, tableau } from '../impression/htmlImpression';
 import { imagesDocument } from '../impression/imagesDocument';
 import { demandeSection, SECTION_RESUME } from './definitionRapport';
 import { TITRE_RAPPORT, type DocumentRapport } from './documentRapport';
 
 const STYLES_RAPPORT = `
-.sous-titre{text-align:center;font-weight:700;color:#1D3F91;margin:-8px 0 10px}
+.sous-titre{text-align:center;font-weight:700;color:${PALETTE_DOCUMENT.marine};margin:-8px 0 10px}
 .contact{font-size:11.5px;color:#334155;margin:0 0 2px}
-h2{font-size:13px;color:#1D3F91;margin:16px 0 6px;break-after:avoid;page-break-after:avoid}
+h2{font-size:13px;color:${PALETTE_DOCUMENT.marine};margin:16px 0 6px;break-after:avoid;page-break-after:avoid}
 .vide{font-style:italic;color:#475569;margin:4px 0}
 .vide.mois{text-align:center;margin:18px 0}
 .note{font-size:11px;font-style:italic;color:#334155;margin:4px 0 0}
