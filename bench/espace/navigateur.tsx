@@ -11,7 +11,7 @@ import { construireCsv } from '../../interface/core/csv/exportCsv';
 import { importerCsv } from '../../interface/core/csv/importCsv';
 import { enregistrerNouvellesFiches } from '../../interface/core/source/enregistrementGroupe';
 import { EspaceModule } from '../../interface/espace/EspaceModule';
-import { oublierEtatsListe } from '../../interface/espace/liste/etatListe';
+import { oublierMagasinsDeModule } from '../../interface/ui/magasin/magasins.test-utils';
 import { sourceLocale } from '../../interface/core/source/source';
 import { fermerBase, ouvrirBase } from '../../interface/core/stockage/base';
 import { NOM_BASE } from '../../interface/core/stockage/schema';
@@ -66,7 +66,7 @@ Object.assign(window, {
     async repartir() {
       racine?.unmount();
       racine = null;
-      oublierEtatsListe();
+      oublierMagasinsDeModule();
       fermerBase();
       await deleteDB(NOM_BASE);
       await ouvrirBase();
@@ -85,7 +85,7 @@ Object.assign(window, {
     /** Mounts the workspace; milliseconds until the list's rows are on screen, and how many are drawn. */
     async ouvrir() {
       racine?.unmount();
-      oublierEtatsListe();
+      oublierMagasinsDeModule();
       const debut = performance.now();
       // The workspace's own source, timed: where the opening time goes.
       let finLecture = 0;

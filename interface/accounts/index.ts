@@ -22,6 +22,7 @@ export * from './affichage/constantes';
 export * from './affichage/theme';
 export * from './affichage/affichageFormulaire';
 export type { estTelephoneCompact, clavierEcranOuvert, mesurerFenetre, MesuresFenetre } from './affichage/disposition';
+export { REQUETE_TELEPHONE } from './affichage/disposition';
 export { useAffichage, type Affichage } from './affichage/useAffichage';
 export type { ajusterTaillePolice, effacerAjustement } from './affichage/ajusterTaillePolice';
 export { TitreAjuste } from './affichage/TitreAjuste';

@@ -5,8 +5,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { TableauDeBord } from './TableauDeBord';
 import { baseVierge } from '../core/stockage/baseDeTest.test-utils';
 import { creerCleAuto } from '../sync/sauvegarde-auto/cle';
-import { oublierEtatLu } from '../sync/sauvegarde-auto/etat';
-import { oublierPlanificateurAuto, planificateurAuto } from '../sync/sauvegarde-auto/gestionnaire';
+import { planificateurAuto } from '../sync/sauvegarde-auto/gestionnaire';
+import { oublierMagasinsDeModule } from '../ui/magasin/magasins.test-utils';
 import { installerHoteDeTest, retirerHoteDeTest, type HoteDeTest } from '../sync/sauvegarde-auto/hoteDeTest.test-utils';
 import { structureParDefaut } from '../core';
 
@@ -42,8 +42,6 @@ const alerte = () => screen.queryByTestId('texte-alerte-sauvegarde-auto')?.textC
 beforeEach(async () => {
   baseVierge();
   localStorage.clear();
-  oublierEtatLu();
-  oublierPlanificateurAuto();
   hote = installerHoteDeTest();
   hote.cle = JSON.stringify(await creerCleAuto('Tournesol 2026!', '/media/cle-usb/Velmor', 1_000));
 });
@@ -65,8 +63,7 @@ describe('the home dashboard after an automatic backup failed', () => {
     expect(screen.getByRole('alert').textContent).toContain(alerte());
 
     cleanup();
-    oublierEtatLu();
-    oublierPlanificateurAuto();
+    oublierMagasinsDeModule();
     accueil();
     expect(alerte()).not.toBeNull();
 

@@ -5,14 +5,12 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, expect, it } from 'vitest';
 import type { Compte } from '../accounts/identification/compte';
 import { structureParDefaut } from '../core/structure/structure';
-import { oublierEtatsListe } from '../espace/liste/etatListe';
 import { baseVierge } from '../core/stockage/baseDeTest.test-utils';
 import { SessionMaitre } from './SessionMaitre';
 
 beforeEach(() => {
   baseVierge();
   localStorage.clear();
-  oublierEtatsListe();
 });
 afterEach(cleanup);
 

@@ -2,7 +2,6 @@ import { act, cleanup, render, renderHook, screen, waitFor, within } from '@test
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { catalogueModules, ecrireDansTransaction, enregistrerFiche } from '../core';
-import { oublierEtatsListe } from '../espace/liste/etatListe';
 import { baseVierge, journalComplet } from '../core/stockage/baseDeTest.test-utils';
 import type { Compte } from '../accounts/identification/compte';
 import { permissionsDuRole, type Role } from '../accounts/identification/roles';
@@ -15,7 +14,6 @@ beforeEach(() => {
   baseVierge();
   localStorage.clear();
   sessionStorage.clear();
-  oublierEtatsListe();
 });
 afterEach(cleanup);
 

@@ -1,8 +1,8 @@
 // The workspace's banners: the progress of a running CSV import, and the information message with its
 // "Fermer" button. Shown under the tool bar on the list, under the contextual bar in a sub-view.
 
+import { BandeauMessage, type Annonce } from '../ui';
 import type { ProgressionImport } from './actions/useEchangeCsv';
-import type { Annonce } from './useMessage';
 
 interface Proprietes {
   progression: ProgressionImport | null;
@@ -14,7 +14,7 @@ export function BandeauEspace({ progression, annonce, surFermer }: Proprietes) {
   return (
     <>
       {progression && (
-        <div className="velmor-progression" role="status">
+        <div className="velmor-bandeau velmor-progression" role="status">
           <span>
             {progression.total > 0
               ? `Import CSV en cours : ${progression.faites} / ${progression.total} ligne(s)…`
@@ -23,14 +23,7 @@ export function BandeauEspace({ progression, annonce, surFermer }: Proprietes) {
           <progress max={progression.total || 1} value={progression.faites} />
         </div>
       )}
-      {annonce && annonce.texte !== '' && (
-        <div className={`velmor-bandeau ${annonce.issue}`} role="status" data-testid="message-info-module">
-          <span>{annonce.texte}</span>
-          <button type="button" className="velmor-bouton-icone" aria-label="Fermer le message" onClick={surFermer}>
-            Fermer
-          </button>
-        </div>
-      )}
+      <BandeauMessage annonce={annonce} testId="message-info-module" fermeture={{ surFermer, libelle: 'Fermer le message', plat: true }} />
     </>
   );
 }

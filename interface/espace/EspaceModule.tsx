@@ -21,6 +21,7 @@ import { FormulaireFiche } from '../core';
 import { BoutonRapportClient } from '../documents';
 import { sourceLocale } from '../core';
 import { libelleFiche } from '../core';
+import { useMessage } from '../ui';
 import { BandeauEspace } from './BandeauEspace';
 import { SelecteurVue } from './calendrier/SelecteurVue';
 import { useCalendrier } from './calendrier/useCalendrier';
@@ -43,7 +44,6 @@ import { useFicheOuverte } from './fiche/useFicheOuverte';
 import { useFormulaire } from './fiche/useFormulaire';
 import { useListe } from './liste/useListe';
 import { useMenusListe } from './liste/useMenusListe';
-import { useMessage } from './useMessage';
 import { useMiseEnPage } from './actions/useMiseEnPage';
 import { useModeAlignement } from './liste/useModeAlignement';
 import { useRetourEspace } from './useRetourEspace';
@@ -85,7 +85,7 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
   const rappels = useRef(proprietes);
   rappels.current = proprietes;
 
-  const message = useMessage();
+  const message = useMessage({ reussiteEphemere: true });
   const ficheOuverte = useFicheOuverte();
   const menus = useMenusListe();
   const chargement = useChargementFiches(module.table, source, message.annoncerEchec, ficheOuverte.suivre);

@@ -8,7 +8,7 @@ import { creerPileRetour, FournisseurPileRetour } from '../ui/retour';
 import { baseVierge } from '../core/stockage/baseDeTest.test-utils';
 import type { ContexteEspace, ProprietesEspace } from './contexte';
 import { EspaceModule } from './EspaceModule';
-import { oublierEtatsListe } from './liste/etatListe';
+import { oublierMagasinsDeModule } from '../ui/magasin/magasins.test-utils';
 
 export const proprietaire: ContexteEspace = {
   utilisateur: 'mireille',
@@ -24,7 +24,7 @@ export const horloge = () => new Date(2026, 10, 20, 9, 30);
 export function nouvelleFenetre(): void {
   baseVierge();
   localStorage.clear();
-  oublierEtatsListe();
+  oublierMagasinsDeModule();
 }
 
 /** Mounts `module1` on the desktop layout for its owner, unless `proprietes` says otherwise. */

@@ -2,7 +2,7 @@
 // PDFs, and its preview; and the way back to signing documents by hand.
 
 import type { Ref } from 'react';
-import { Icone } from '../../ui';
+import { BoutonFichier } from '../../ui';
 import { TYPES_IMAGES_ACCEPTES } from './imageProfil';
 import { CHAMPS_VISUELS, type GenreVisuel, type Profil } from './useProfil';
 
@@ -29,22 +29,12 @@ export function CarteVisuels({ profil, ref }: Proprietes) {
         const source = structure[image];
         return (
           <div key={ligne.genre} className="velmor-parametres-visuel">
-            <label className="velmor-bouton velmor-parametres-fichier">
-              <Icone nom="importer" taille={18} />
-              {ligne.importer}
-              <input
-                type="file"
-                className="velmor-espace-masque"
-                accept={TYPES_IMAGES_ACCEPTES}
-                data-testid={`input-${ligne.genre}`}
-                onChange={(evenement) => {
-                  const fichier = evenement.target.files?.[0];
-                  // Emptied at once, so that choosing the same file again reads it again.
-                  evenement.target.value = '';
-                  if (fichier) void profil.importerVisuel(ligne.genre, fichier);
-                }}
-              />
-            </label>
+            <BoutonFichier
+              libelle={ligne.importer}
+              accept={TYPES_IMAGES_ACCEPTES}
+              testId={`input-${ligne.genre}`}
+              surFichier={(fichier) => void profil.importerVisuel(ligne.genre, fichier)}
+            />
             <label className="velmor-parametres-case">
               <input
                 type="checkbox"

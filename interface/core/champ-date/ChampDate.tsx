@@ -5,7 +5,7 @@
 // (Tab past the panel's last button): a panel left open would cover the next fields.
 
 import { useEffect, useId, useRef, useState, type FocusEvent, type KeyboardEvent, type PointerEvent } from 'react';
-import { useRetour } from '../../ui';
+import { Icone, useRetour } from '../../ui';
 import type { DefinitionChamp } from '../catalogue/types';
 import { dateDuJour, isoVersDateFr, MESSAGES_DATE, masquerDateSaisie, validerDateFr, validerDateSaisie } from '../valeurs/dates';
 import { libelleChamp } from '../valeurs/libelles';
@@ -162,7 +162,7 @@ export function ChampDate({ champ, valeur, surChangement, erreurSauvegarde, tent
           data-testid={`calendrier-${cle}`}
           onClick={() => (ouvert ? fermer() : setJourCalendrier(jourInitial(valeur, horloge(), validerDateFr(valeur).valide)))}
         >
-          <img className="velmor-icone" src="/icones/calendrier.svg" alt="" width={20} height={20} />
+          <Icone nom="calendrier" />
         </button>
         <input
           ref={selecteur}

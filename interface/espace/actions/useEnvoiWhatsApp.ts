@@ -13,7 +13,7 @@ import type { ContexteEspace } from '../contexte';
 import { destinataireRecapitulatif, recapitulatifWhatsApp } from './recapitulatif';
 import type { SuitesAction } from './suitesAction';
 import { MESSAGES_ESPACE } from '../textes';
-import type { Annonce } from '../useMessage';
+import type { Annonce } from '../../ui';
 
 export interface EnvoiWhatsApp {
   /** The summary to copy by hand while the banner reports that WhatsApp did not open; null otherwise. */

@@ -3,6 +3,7 @@
 
 import type { DefinitionModule } from '../../core';
 import { SelecteurOrientation } from '../../documents';
+import { BoutonFichier, Icone } from '../../ui';
 import type { ActionsDocuments } from '../actions/useActionsDocuments';
 import '../../styles/espace-outils.css';
 
@@ -35,24 +36,16 @@ export function BarreOutils({ module, documents, alignement, peutImporter, impor
   const outils = (
     <div className="velmor-outils" role="toolbar" aria-label="Outils de la liste">
       {peutImporter && (
-        <label className={`velmor-bouton velmor-bouton-fichier${importEnCours ? ' inactif' : ''}`}>
-          <img className="velmor-icone" src="/icones/importer.svg" alt="" width={18} height={18} />
-          Importer CSV
-          <input
-            type="file"
-            className="velmor-espace-masque"
-            accept=".csv,text/csv"
-            disabled={importEnCours}
-            data-testid={`csv-import-${module.id}`}
-            onChange={(evenement) => {
-              const fichier = evenement.target.files?.[0];
-              // Emptied at once, so that choosing the same file again starts a new import.
-              evenement.target.value = '';
-              fermerSiTelephone();
-              if (fichier) surImporter(fichier);
-            }}
-          />
-        </label>
+        <BoutonFichier
+          libelle="Importer CSV"
+          accept=".csv,text/csv"
+          testId={`csv-import-${module.id}`}
+          inactif={importEnCours}
+          surFichier={(fichier) => {
+            fermerSiTelephone();
+            surImporter(fichier);
+          }}
+        />
       )}
       <button
         type="button"
@@ -64,7 +57,7 @@ export function BarreOutils({ module, documents, alignement, peutImporter, impor
           surExporter();
         }}
       >
-        <img className="velmor-icone" src="/icones/exporter.svg" alt="" width={18} height={18} />
+        <Icone nom="exporter" taille={18} />
         CSV
       </button>
       <SelecteurOrientation

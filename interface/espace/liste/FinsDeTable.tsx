@@ -8,6 +8,7 @@
 import { useMemo } from 'react';
 import type { DefinitionModule, Fiche } from '../../core';
 import { libelleFiche } from '../../core';
+import { Icone } from '../../ui';
 import { ligneTotaux, type ColonneListe } from './colonnesTelephone';
 import type { DroitsEspace } from '../contexte';
 import { useCibleFocus } from '../retourFocus';
@@ -41,7 +42,7 @@ export function ActionsLigneBureau({ module, fiche, nom, droits, surOuvrir, surM
           data-testid={`modifier-ligne-${module.id}`}
           onClick={() => surModifier(fiche)}
         >
-          <img className="velmor-icone" src="/icones/crayon.svg" alt="" width={18} height={18} />
+          <Icone nom="crayon" taille={18} />
         </button>
       )}
     </td>

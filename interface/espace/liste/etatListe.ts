@@ -1,6 +1,7 @@
 // What the list remembers per module for the life of the window: search, filter, sort and scroll.
 
 import type { DefinitionModule } from '../../core';
+import { magasinDeModule } from '../../ui';
 import { FILTRE_TOUS, type Tri } from './recherche';
 
 export interface EtatListe {
@@ -11,11 +12,12 @@ export interface EtatListe {
   defilement: number;
 }
 
-const memoire = new Map<string, EtatListe>();
+/** Per module id; no screen follows it: the list reads it when it mounts and writes it as it changes. */
+const memoire = magasinDeModule<ReadonlyMap<string, EtatListe>>(() => new Map());
 
 /** The remembered state of the module, or its starting state (empty search, all statuses, default sort). */
 export function lireEtatListe(module: DefinitionModule): EtatListe {
-  const garde = memoire.get(module.id);
+  const garde = memoire.lire().get(module.id);
   if (garde) return { ...garde, tri: garde.tri ? { ...garde.tri } : null };
   return {
     recherche: '',
@@ -26,10 +28,5 @@ export function lireEtatListe(module: DefinitionModule): EtatListe {
 }
 
 export function memoriserEtatListe(moduleId: string, etat: EtatListe): void {
-  memoire.set(moduleId, { ...etat, tri: etat.tri ? { ...etat.tri } : null });
-}
-
-/** For tests: forgets every module's state, as a new window would. */
-export function oublierEtatsListe(): void {
-  memoire.clear();
+  memoire.modifier((avant) => new Map(avant).set(moduleId, { ...etat, tri: etat.tri ? { ...etat.tri } : null }));
 }

@@ -2,11 +2,10 @@
 // scroll position given back when the list appears again.
 
 import { useEffect, useLayoutEffect, useRef, useState, type RefObject } from 'react';
+import { REQUETE_TELEPHONE } from '../../accounts';
 import { plageVisible, type PlageLignes } from './fenetre';
 
-/** A phone: at most 639 px wide, or a coarse pointer in a window at most 500 px high and 920 px wide. */
-export const REQUETE_TELEPHONE = '(max-width: 639.98px), (pointer: coarse) and (max-height: 500px) and (max-width: 920px)';
-
+/** Whether the window is a phone's (the accounts' layout rule), followed as the window changes; `force` fixes it. */
 export function useTelephone(force?: boolean): boolean {
   const lire = () => {
     try {

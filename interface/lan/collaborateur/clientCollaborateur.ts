@@ -8,6 +8,7 @@
 // (a change queued meanwhile stays); snapshots are applied in the order they were asked for.
 
 import { superposerStructure, structureParDefaut, type Structure } from '../../core';
+import { creerMagasin } from '../../ui';
 import type { StockageCleValeur } from '../../core';
 import { instantIso, uuid, type Fiche } from '../../core';
 import { fileConflits, messageResolution, type ChoixConflit, type ConflitSync, type ResultatSync } from '../../sync';
@@ -113,7 +114,7 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
   let tablesServeur: TablesCollaborateur = {};
   /** The server's label of those tables ('' until they come, and after a sign-out). */
   let etiquetteDonnees = '';
-  let etat: EtatCollaborateur = {
+  const depart: EtatCollaborateur = {
     jeton: null,
     compte: null,
     structure: structureParDefaut(),
@@ -123,16 +124,17 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
     messageConnexion: '',
     refusRejeu: [],
   };
-  const abonnes = new Set<(etat: EtatCollaborateur) => void>();
+  const magasin = creerMagasin(() => depart);
+  /** Read again at each use: an await may have let the state change since the last read. */
+  const etat = magasin.lire;
 
   function changer(modification: Partial<EtatCollaborateur>): void {
-    etat = { ...etat, ...modification };
-    for (const rappel of [...abonnes]) rappel(etat);
+    magasin.ecrire({ ...etat(), ...modification });
   }
 
   /** Keeps the queue in memory (already stored by the caller) and shows it over the server's tables. */
   function poserFile(file: RequeteMutation[], autres: Partial<EtatCollaborateur> = {}): void {
-    changer({ ...autres, file, tables: etat.compte ? appliquerFile(tablesServeur, file) : etat.tables });
+    changer({ ...autres, file, tables: etat().compte ? appliquerFile(tablesServeur, file) : etat().tables });
   }
 
   function deconnecterLocalement(message: string): void {
@@ -143,13 +145,13 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
   }
 
   /** False when the session that sent a request was signed out (or replaced) before the answer came. */
-  const sessionCourante = (jeton: string) => etat.jeton === jeton;
+  const sessionCourante = (jeton: string) => etat().jeton === jeton;
 
   async function demarrer(): Promise<void> {
     const jeton = lireJeton();
     if (!jeton) return;
     const reponse = await lireSnapshot(jeton, f);
-    if (etat.jeton !== null) return; // signed in through the join screen meanwhile
+    if (etat().jeton !== null) return; // signed in through the join screen meanwhile
     if (reponse.ok && reponse.compte) {
       tablesServeur = tablesRecues(reponse.tables ?? {});
       etiquetteDonnees = reponse.tables ? (reponse.etiquette ?? '') : '';
@@ -187,7 +189,7 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
   }
 
   async function lireEtAppliquerSnapshot(): Promise<void> {
-    const jeton = etat.jeton;
+    const jeton = etat().jeton;
     if (!jeton) return;
     const reponse = await lireSnapshot(jeton, f, etiquetteDonnees);
     if (!sessionCourante(jeton)) return;
@@ -196,18 +198,18 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
       return;
     }
     if (!reponse.ok) {
-      if (etat.enLigne) changer({ enLigne: false });
+      if (etat().enLigne) changer({ enLigne: false });
       return;
     }
     const modification: Partial<EtatCollaborateur> = {};
-    if (!etat.enLigne) modification.enLigne = true;
+    if (!etat().enLigne) modification.enLigne = true;
     if (reponse.structure) modification.structure = superposerStructure(reponse.structure);
     // The account comes with every answer: the screens hear of it only when it changed.
-    if (reponse.compte && JSON.stringify(reponse.compte) !== JSON.stringify(etat.compte)) modification.compte = reponse.compte;
+    if (reponse.compte && JSON.stringify(reponse.compte) !== JSON.stringify(etat().compte)) modification.compte = reponse.compte;
     if (reponse.tables) {
       tablesServeur = tablesRecues(reponse.tables);
       etiquetteDonnees = reponse.etiquette ?? '';
-      modification.tables = appliquerFile(tablesServeur, etat.file);
+      modification.tables = appliquerFile(tablesServeur, etat().file);
     }
     if (Object.keys(modification).length > 0) changer(modification);
   }
@@ -248,7 +250,7 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
   }
 
   async function soumettreChangement(changement: Changement): Promise<ResultatChangement> {
-    const jeton = etat.jeton;
+    const jeton = etat().jeton;
     if (!jeton) return { ok: false, message: MESSAGE_SESSION_INACTIVE };
     const requete = requeteDe(changement);
     const reponse = await envoyerMutation(requete, false, jeton, f);
@@ -262,7 +264,7 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
       return { ok: false, message };
     }
     if (reponse.horsLigne) {
-      const file = ajouterALaFile(etat.file, requete);
+      const file = ajouterALaFile(etat().file, requete);
       if (!ecrireFile(file)) {
         changer({ enLigne: false });
         return { ok: false, message: MESSAGE_FILE_IMPOSSIBLE };
@@ -270,7 +272,7 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
       poserFile(file, { enLigne: false });
       return { ok: true, fiche: requete.record, message: MESSAGE_MIS_EN_BROUILLON };
     }
-    if (!etat.enLigne) changer({ enLigne: true });
+    if (!etat().enLigne) changer({ enLigne: true });
     const conflit = conflitDe(requete, reponse);
     if (conflit) {
       fileConflits.ajouter(conflit);
@@ -284,9 +286,9 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
   }
 
   async function rejouer(): Promise<void> {
-    const jeton = etat.jeton;
+    const jeton = etat().jeton;
     if (!jeton) return;
-    const aEnvoyer = etat.file;
+    const aEnvoyer = etat().file;
     if (aEnvoyer.length === 0) return;
 
     const sorties = new Set<RequeteMutation>();
@@ -315,14 +317,14 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
     }
 
     if (sorties.size > 0) {
-      // Changes queued while the replay ran are in `etat.file` and stay there.
-      const restante = etat.file.filter((requete) => !sorties.has(requete));
+      // Changes queued while the replay ran are in the state's queue and stay there.
+      const restante = etat().file.filter((requete) => !sorties.has(requete));
       ecrireFile(restante);
       poserFile(restante, {
         enLigne: !horsLigne,
-        refusRejeu: refus.length ? [...etat.refusRejeu, ...refus] : etat.refusRejeu,
+        refusRejeu: refus.length ? [...etat().refusRejeu, ...refus] : etat().refusRejeu,
       });
-    } else if (etat.enLigne === horsLigne) {
+    } else if (etat().enLigne === horsLigne) {
       changer({ enLigne: !horsLigne });
     }
     if (conflits.length) fileConflits.ajouter(...conflits);
@@ -339,14 +341,14 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
 
   let cycleEnCours: Promise<void> | null = null;
   function cycle(): Promise<void> {
-    cycleEnCours ??= (etat.file.length > 0 ? rejouerFileHorsLigne() : rafraichirSnapshot()).finally(() => {
+    cycleEnCours ??= (etat().file.length > 0 ? rejouerFileHorsLigne() : rafraichirSnapshot()).finally(() => {
       cycleEnCours = null;
     });
     return cycleEnCours;
   }
 
   async function resoudreConflitWifi(conflit: ConflitSync, choix: ChoixConflit): Promise<ResultatSync> {
-    const jeton = etat.jeton;
+    const jeton = etat().jeton;
     if (!jeton) return { ok: false, message: MESSAGE_SESSION_INACTIVE };
     if (choix === 'local') {
       const requete: RequeteMutation = {
@@ -372,8 +374,8 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
       if (!reponse.ok) return { ok: false, message: reponse.erreur ?? MESSAGE_REFUS };
     }
     // The settled version supersedes every queued change of this record.
-    const file = retirerRequetesFiche(etat.file, conflit.table, conflit.id);
-    if (file.length !== etat.file.length) {
+    const file = retirerRequetesFiche(etat().file, conflit.table, conflit.id);
+    if (file.length !== etat().file.length) {
       ecrireFile(file);
       poserFile(file);
     }
@@ -383,17 +385,14 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
   }
 
   async function deconnecter(message: string): Promise<void> {
-    const jeton = etat.jeton;
+    const jeton = etat().jeton;
     deconnecterLocalement(message);
     if (jeton) await deconnecterServeur(jeton, f);
   }
 
   return {
-    lire: () => etat,
-    abonner(rappel) {
-      abonnes.add(rappel);
-      return () => abonnes.delete(rappel);
-    },
+    lire: magasin.lire,
+    abonner: magasin.abonner,
     demarrer,
     connexionReussie,
     rafraichirSnapshot,
@@ -403,7 +402,7 @@ export function creerClientCollaborateur(deps: DependancesClient = {}): ClientCo
     resoudreConflitWifi,
     deconnecter,
     oublierRefusRejeu: () => {
-      if (etat.refusRejeu.length) changer({ refusRejeu: [] });
+      if (etat().refusRejeu.length) changer({ refusRejeu: [] });
     },
   };
 }

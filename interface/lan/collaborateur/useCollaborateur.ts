@@ -3,9 +3,10 @@
 // 4 seconds and the 5-minute inactivity watch, which signs out of the team. The banner tells the last
 // conflict settled until the next cycle that reaches the server, and changes refused at replay until dismissed.
 
-import { useCallback, useEffect, useRef, useState, useSyncExternalStore } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { surveillerSession } from '../../accounts';
 import { effacerAnnonceSync } from '../../sync';
+import { useMagasin } from '../../ui';
 import { creerClientCollaborateur, type ClientCollaborateur, type DependancesClient, type EtatCollaborateur } from './clientCollaborateur';
 import { MESSAGE_ARRIERE_PLAN, MESSAGE_INACTIVITE } from './messages';
 
@@ -27,8 +28,7 @@ export interface Collaborateur {
 
 export function useCollaborateur(dependances?: DependancesClient): Collaborateur {
   const [client] = useState(() => creerClientCollaborateur(dependances));
-  const abonner = useCallback((rappel: () => void) => client.abonner(() => rappel()), [client]);
-  const etat = useSyncExternalStore(abonner, client.lire);
+  const etat = useMagasin(client);
   const [pret, setPret] = useState(false);
   // Started once even when the effect runs twice (development mode mounts, unmounts and mounts again).
   const demarrage = useRef<Promise<void> | null>(null);

@@ -2,15 +2,15 @@
 // server runs the collaborators' devices (each revocable) and the accounts or addresses it holds back.
 
 import { libelleRole } from '../../accounts';
-import { Icone } from '../../ui';
+import { BandeauMessage, Icone, type Annonce } from '../../ui';
 import type { EtatServeurWifi, SessionWifi } from '../serveur/types';
 import { EssaisRetenus } from './EssaisRetenus';
 import { collaborateurSession, heureLocale } from './textes';
 
 interface Proprietes {
   etat: EtatServeurWifi;
-  /** The screen's last message; empty: no banner. */
-  message: string;
+  /** The screen's last message; null: no banner. */
+  message: Annonce | null;
   /** A start, stop or revocation is running: its button waits. */
   occupe: boolean;
   surBasculer(): void;
@@ -42,11 +42,7 @@ export function CarteServeur({ etat, message, occupe, surBasculer, surRevoquerAp
           {etat.actif ? 'Arrêter le partage Wi-Fi' : 'Activer le partage Wi-Fi local'}
         </button>
       </div>
-      {message !== '' && (
-        <div className="velmor-equipe-message" role="status" data-testid="message-equipe">
-          {message}
-        </div>
-      )}
+      <BandeauMessage annonce={message} testId="message-equipe" dansCarte />
       {etat.actif && <AppareilsConnectes sessions={etat.sessions} occupe={occupe} surRevoquer={surRevoquerAppareil} />}
       {etat.actif && (
         <EssaisRetenus essais={etat.essais_retenus ?? []} invitationsAnnulees={etat.invitations_annulees_pour_essais ?? 0} />

@@ -1,6 +1,7 @@
 import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
 import { lireComptes, type Compte } from '../../accounts';
 import { ecrireStructure } from '../../core/structure/stockageStructure';
 import { structureParDefaut } from '../../core/structure/structure';
@@ -12,7 +13,6 @@ import { enregistrerInvitations, lireInvitations } from '../invitations/stockage
 import { etatParDefaut } from '../serveur/etat';
 import type { EtatServeurWifi } from '../serveur/types';
 import { EcranEquipe } from './EcranEquipe';
-import { oublierInvitationCourante } from './invitationCourante';
 
 const PROPRIETAIRE: Compte = {
   id: 'id-proprietaire',
@@ -87,7 +87,7 @@ function hoteServeur() {
         return null;
     }
   });
-  (globalThis as { velmorHote?: unknown }).velmorHote = { invoquer };
+  installerHote({ invoquer });
   return { appels, commandes: () => appels.map(([commande]) => commande) };
 }
 
@@ -103,12 +103,11 @@ const ligneCompte = (identifiant: string) => screen.getByTestId(`compte-${identi
 beforeEach(() => {
   baseVierge();
   definirEtatServeur(etatParDefaut());
-  oublierInvitationCourante();
 });
 
 afterEach(() => {
   cleanup();
-  delete (globalThis as { velmorHote?: unknown }).velmorHote;
+  retirerHote();
   vi.restoreAllMocks();
 });
 

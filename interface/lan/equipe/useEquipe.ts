@@ -12,6 +12,7 @@ import { ajouterJournal } from '../../core';
 import { texteErreur } from '../../bridge';
 import { ouvrirWhatsApp } from '../../bridge';
 import { PRODUIT } from '../../definitions';
+import { useMessage, type Annonce } from '../../ui';
 import { ajouterInvitation, enregistrerInvitations, lireInvitations } from '../invitations/stockage';
 import { creerInvitation, reecrireLienInvitation } from '../invitations/creation';
 import { etatServeurCourant } from '../synchronisation/magasinEtat';
@@ -54,7 +55,8 @@ export interface Equipe {
   invitation: Invitation | null;
   /** `messageInvitation` of the current invitation; empty without one. */
   messageInvitationCourante: string;
-  message: string;
+  /** The banner's message: the last action's result, told as text. */
+  message: Annonce | null;
   code: string;
   definirCode(code: string): void;
   /** A server or account action is running. */
@@ -78,7 +80,7 @@ export function useEquipe(signataire: Signataire, formulaire: FormulaireCollabor
   const utilisateur = utilisateurJournal(signataire.identifiant);
   const [comptes, setComptes] = useState<Compte[]>([]);
   const [invitation, modifierInvitation] = useInvitationCourante();
-  const [message, setMessage] = useState('');
+  const message = useMessage();
   const [code, setCode] = useState('');
   const [occupe, setOccupe] = useState(false);
   const [creation, setCreation] = useState(false);
@@ -122,9 +124,9 @@ export function useEquipe(signataire: Signataire, formulaire: FormulaireCollabor
     occupation(true);
     try {
       const texte = await action();
-      if (texte !== null && monte.current) setMessage(texte);
+      if (texte !== null && monte.current) message.annoncerTexte(texte);
     } catch (raison) {
-      if (monte.current) setMessage(MESSAGES_EQUIPE.actionImpossible + texteErreur(raison));
+      if (monte.current) message.annoncerTexte(MESSAGES_EQUIPE.actionImpossible + texteErreur(raison));
     } finally {
       enCours.current = false;
       if (monte.current) occupation(false);
@@ -206,7 +208,7 @@ export function useEquipe(signataire: Signataire, formulaire: FormulaireCollabor
     : '';
 
   const copier = async (texte: string, reussite: string) => {
-    setMessage((await ecrirePressePapiers(texte)) ? reussite : MESSAGES_EQUIPE.copieImpossible);
+    message.annoncerTexte((await ecrirePressePapiers(texte)) ? reussite : MESSAGES_EQUIPE.copieImpossible);
   };
 
   return {
@@ -214,7 +216,7 @@ export function useEquipe(signataire: Signataire, formulaire: FormulaireCollabor
     comptes,
     invitation,
     messageInvitationCourante,
-    message,
+    message: message.annonce,
     code,
     definirCode: setCode,
     occupe,
@@ -230,7 +232,7 @@ export function useEquipe(signataire: Signataire, formulaire: FormulaireCollabor
     envoyerWhatsApp: async () => {
       if (!invitation) return;
       const resultat = await ouvrirWhatsApp(messageInvitationCourante, invitation.telephone_whatsapp);
-      setMessage(resultat.message);
+      message.annoncerTexte(resultat.message);
     },
   };
 }

@@ -2,6 +2,7 @@
 // with each import (and each LAN conflict in a collaborator's browser), loses its first element with
 // each resolution, and is emptied by "Reporter", a back request or a reload.
 
+import { creerMagasin, magasinDeModule, type Magasin } from '../../ui';
 import type { ConflitSync } from '../types';
 
 export interface FileConflits {
@@ -17,25 +18,18 @@ export interface FileConflits {
   abonner(rappel: (conflits: readonly ConflitSync[]) => void): () => void;
 }
 
-export function creerFileConflits(): FileConflits {
-  let conflits: readonly ConflitSync[] = [];
-  const abonnes = new Set<(conflits: readonly ConflitSync[]) => void>();
-  const changer = (suivants: readonly ConflitSync[]) => {
-    if (suivants === conflits) return;
-    conflits = suivants;
-    for (const rappel of [...abonnes]) rappel(conflits);
-  };
+/** A queue held in `magasin` (a new one of its own by default). */
+export function creerFileConflits(magasin: Magasin<readonly ConflitSync[]> = creerMagasin(() => [])): FileConflits {
+  const { lire, modifier, abonner } = magasin;
+  // An unchanged queue keeps its reference, so nothing is told when nothing changed.
   return {
-    lire: () => conflits,
-    ajouter: (...nouveaux) => changer(nouveaux.length ? [...conflits, ...nouveaux] : conflits),
-    retirerPremier: () => changer(conflits.length ? conflits.slice(1) : conflits),
-    vider: () => changer(conflits.length ? [] : conflits),
-    abonner(rappel) {
-      abonnes.add(rappel);
-      return () => abonnes.delete(rappel);
-    },
+    lire,
+    ajouter: (...nouveaux) => modifier((conflits) => (nouveaux.length ? [...conflits, ...nouveaux] : conflits)),
+    retirerPremier: () => modifier((conflits) => (conflits.length ? conflits.slice(1) : conflits)),
+    vider: () => modifier((conflits) => (conflits.length ? [] : conflits)),
+    abonner,
   };
 }
 
 /** The window's queue, shared by the package import, the LAN client and the shell's dialog. */
-export const fileConflits: FileConflits = creerFileConflits();
+export const fileConflits: FileConflits = creerFileConflits(magasinDeModule(() => []));

@@ -5,8 +5,6 @@ import { base64VersOctets } from '../../bridge/base64';
 import { baseVierge } from '../../core/stockage/baseDeTest.test-utils';
 import { dechiffrerSauvegarde } from '../sauvegarde/chiffrement';
 import { CarteSauvegardesAuto } from './CarteSauvegardesAuto';
-import { oublierEtatLu } from './etat';
-import { oublierPlanificateurAuto } from './gestionnaire';
 import { DOSSIER_DEFAUT, installerHoteDeTest, retirerHoteDeTest, type HoteDeTest } from './hoteDeTest.test-utils';
 
 const PHRASE = 'Tournesol 2026!';
@@ -24,8 +22,6 @@ const erreur = () => screen.getByTestId('erreur-sauvegarde-auto').textContent;
 beforeEach(() => {
   baseVierge();
   localStorage.clear();
-  oublierEtatLu();
-  oublierPlanificateurAuto();
   hote = installerHoteDeTest();
 });
 

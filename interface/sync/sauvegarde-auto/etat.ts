@@ -3,8 +3,8 @@
 // restart and is never silent), and whether data changed since the last backup. The home dashboard and
 // the settings card follow it through `useEtatSauvegardeAuto`.
 
-import { useSyncExternalStore } from 'react';
 import { ecrireCle, lireJson, retirerCle, stockagePersistant } from '../../core';
+import { magasinDeModule, useMagasin } from '../../ui';
 
 export const CLE_ETAT = 'velmor-sauvegarde-auto';
 export const CLE_EN_ATTENTE = 'velmor-sauvegarde-auto-en-attente';
@@ -28,18 +28,14 @@ function lireStocke(): EtatSauvegardeAuto {
   };
 }
 
-let courant: EtatSauvegardeAuto | null = null;
-const abonnes = new Set<() => void>();
+// Read from the store at first use, then kept in memory for the life of the window.
+const etatAuto = magasinDeModule(lireStocke);
 
-export function lireEtatAuto(): EtatSauvegardeAuto {
-  courant ??= lireStocke();
-  return courant;
-}
+export const lireEtatAuto = etatAuto.lire;
 
 function publier(etat: EtatSauvegardeAuto): void {
-  courant = etat;
   ecrireCle(stockagePersistant(), CLE_ETAT, JSON.stringify(etat));
-  for (const abonne of [...abonnes]) abonne();
+  etatAuto.ecrire(etat);
 }
 
 export function noterReussite(instant: string, fichier: string, chemin: string): void {
@@ -65,19 +61,6 @@ export function ecrireEnAttente(enAttente: boolean): void {
   else retirerCle(stockagePersistant(), CLE_EN_ATTENTE);
 }
 
-/** Forgets what was read, so that the next read comes from the store again (tests, a store reset). */
-export function oublierEtatLu(): void {
-  courant = null;
-  for (const abonne of [...abonnes]) abonne();
-}
-
-function sAbonner(abonne: () => void): () => void {
-  abonnes.add(abonne);
-  return () => {
-    abonnes.delete(abonne);
-  };
-}
-
 export function useEtatSauvegardeAuto(): EtatSauvegardeAuto {
-  return useSyncExternalStore(sAbonner, lireEtatAuto, lireEtatAuto);
+  return useMagasin(etatAuto);
 }

@@ -5,24 +5,19 @@
 
 import { creerPlanificateur, type Planificateur } from './planificateur';
 import { structureParDefaut, type Structure } from '../../core';
+import { magasinDeModule } from '../../ui';
 
-let structureCourante: () => Structure = structureParDefaut;
-let instance: Planificateur | null = null;
+// Both kept for the life of the window; the queue is made at first use, reading the remembered state then.
+const structureCourante = magasinDeModule<() => Structure>(() => structureParDefaut);
+const instance = magasinDeModule<Planificateur>(() =>
+  creerPlanificateur({
+    executer: async (instant) => (await import('./sauvegardeAuto')).sauvegarderAutomatiquement(structureCourante.lire()(), instant),
+  }),
+);
 
-export function planificateurAuto(): Planificateur {
-  instance ??= creerPlanificateur({
-    executer: async (instant) => (await import('./sauvegardeAuto')).sauvegarderAutomatiquement(structureCourante(), instant),
-  });
-  return instance;
-}
+export const planificateurAuto = instance.lire;
 
 /** Where the backups read the profile in memory from. */
 export function suivreStructure(lire: () => Structure): void {
-  structureCourante = lire;
-}
-
-/** A new queue on next use, reading its remembered state afresh (tests). */
-export function oublierPlanificateurAuto(): void {
-  instance = null;
-  structureCourante = structureParDefaut;
+  structureCourante.ecrire(lire);
 }

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { lireEtatAuto, oublierEtatLu } from './etat';
+import { oublierMagasinsDeModule } from '../../ui/magasin/magasins.test-utils';
+import { lireEtatAuto } from './etat';
 import { creerPlanificateur, INTERVALLE_HORAIRE_MS, type MotifSauvegarde } from './planificateur';
 import type { ResultatSauvegardeAuto } from './sauvegardeAuto';
 
@@ -22,7 +23,6 @@ function monter(resultat: ResultatSauvegardeAuto = REUSSIE) {
 
 beforeEach(() => {
   localStorage.clear();
-  oublierEtatLu();
 });
 
 afterEach(() => vi.restoreAllMocks());
@@ -77,7 +77,7 @@ describe('when an automatic backup runs', () => {
     const premier = monter();
     premier.planificateur.noterChangement();
     await premier.planificateur.demander('manuelle');
-    oublierEtatLu();
+    oublierMagasinsDeModule();
     const apres = monter();
     apres.planificateur.noterChangement();
     apres.horloge.maintenant = DEBUT + 10 * 60_000;
@@ -135,7 +135,7 @@ describe('what is remembered', () => {
     executer.mockResolvedValueOnce({ etat: 'echec', raison: 'Écriture fichier impossible : espace disque insuffisant' });
     planificateur.noterChangement();
     await planificateur.demander('verrouillage');
-    oublierEtatLu();
+    oublierMagasinsDeModule();
     expect(lireEtatAuto()).toEqual({ derniere: null, echec: { instant: '2026-11-20T08:00:00.000Z', raison: 'Écriture fichier impossible : espace disque insuffisant' } });
 
     horloge.maintenant += 30_000;

@@ -1,11 +1,9 @@
 // The two entry points of the encrypted backup, placed on the settings screen: export, and the file
 // picker of the restore, which opens the passphrase dialog with the chosen file's text.
 
-import { Icone } from '../../ui';
-import { useRetour } from '../../ui';
+import { BoutonFichier, Icone, useRetour } from '../../ui';
 import { FenetreSauvegarde } from './FenetreSauvegarde';
 import { useSauvegarde, type ProprietesSauvegarde } from './useSauvegarde';
-import '../../styles/sync.css';
 import './sauvegarde.css';
 
 export function BoutonsSauvegarde(proprietes: ProprietesSauvegarde) {
@@ -19,22 +17,12 @@ export function BoutonsSauvegarde(proprietes: ProprietesSauvegarde) {
         <Icone nom="exporter" taille={18} />
         Exporter sauvegarde AES-256-GCM
       </button>
-      <label className="velmor-bouton velmor-sync-fichier">
-        <Icone nom="importer" taille={18} />
-        Restaurer sauvegarde
-        <input
-          type="file"
-          className="velmor-espace-masque"
-          accept="application/json,.json"
-          data-testid="input-restaurer-sauvegarde"
-          onChange={(evenement) => {
-            const fichier = evenement.target.files?.[0];
-            // Emptied at once, so that choosing the same file again reads it again.
-            evenement.target.value = '';
-            if (fichier) void sauvegarde.choisirFichier(fichier);
-          }}
-        />
-      </label>
+      <BoutonFichier
+        libelle="Restaurer sauvegarde"
+        accept="application/json,.json"
+        testId="input-restaurer-sauvegarde"
+        surFichier={(fichier) => void sauvegarde.choisirFichier(fichier)}
+      />
       {sauvegarde.mode !== null && (
         <FenetreSauvegarde
           mode={sauvegarde.mode}

@@ -2,9 +2,7 @@
 // message of the last sync action.
 
 import { useEffect } from 'react';
-import { useRetour } from '../../ui';
-import { Icone } from '../../ui';
-import { effacerAnnonceSync, useAnnonceSync } from './annonceSync';
+import { BandeauMessage, BoutonFichier, Icone, useRetour } from '../../ui';
 import { DialogueApercuImport } from './DialogueApercuImport';
 import { usePaquetsSync } from './usePaquetsSync';
 import '../../styles/sync.css';
@@ -18,10 +16,10 @@ interface Proprietes {
 
 export function BoutonsPaquetsSync({ utilisateur, surDonneesModifiees }: Proprietes) {
   const paquets = usePaquetsSync(utilisateur, surDonneesModifiees);
-  const annonce = useAnnonceSync();
+  const { annonce, effacer } = paquets.message;
   useRetour(paquets.apercu !== null, paquets.annuler);
   // A new visit of the screen starts without the message of an earlier one.
-  useEffect(() => effacerAnnonceSync(), []);
+  useEffect(() => effacer(), [effacer]);
 
   return (
     <div className="velmor-carte velmor-sync-paquets">
@@ -34,29 +32,16 @@ export function BoutonsPaquetsSync({ utilisateur, surDonneesModifiees }: Proprie
           <Icone nom="exporter" taille={18} />
           Exporter paquet sync (.json)
         </button>
-        <label className={`velmor-bouton velmor-sync-fichier${paquets.occupe ? ' inactif' : ''}`} data-testid="label-importer-paquet-sync">
-          <Icone nom="importer" taille={18} />
-          Importer paquet sync (.json)
-          <input
-            type="file"
-            className="velmor-espace-masque"
-            accept="application/json"
-            disabled={paquets.occupe}
-            data-testid="input-importer-paquet-sync"
-            onChange={(evenement) => {
-              const fichier = evenement.target.files?.[0];
-              // Emptied at once, so that choosing the same file again reads it again.
-              evenement.target.value = '';
-              if (fichier) void paquets.choisirFichier(fichier);
-            }}
-          />
-        </label>
+        <BoutonFichier
+          libelle="Importer paquet sync (.json)"
+          accept="application/json"
+          testId="input-importer-paquet-sync"
+          testIdBouton="label-importer-paquet-sync"
+          inactif={paquets.occupe}
+          surFichier={(fichier) => void paquets.choisirFichier(fichier)}
+        />
       </div>
-      {annonce.texte !== '' && (
-        <div className={`velmor-sync-message${annonce.echec ? ' echec' : ''}`} role="status" data-testid="message-paquets-sync">
-          {annonce.texte}
-        </div>
-      )}
+      <BandeauMessage annonce={annonce} testId="message-paquets-sync" dansCarte />
       {paquets.apercu && (
         <DialogueApercuImport apercu={paquets.apercu} enCours={paquets.occupe} surAppliquer={() => void paquets.appliquer()} surAnnuler={paquets.annuler} />
       )}

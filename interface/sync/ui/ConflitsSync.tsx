@@ -3,11 +3,11 @@
 // once stored, followed by a recount of the home counters. The owner's machine settles a conflict in its
 // own store; a collaborator's browser hands its resolver, which settles it through the LAN server.
 
-import { useRetour } from '../../ui';
+import { useMessage, useRetour } from '../../ui';
 import { fileConflits } from '../conflits/file';
 import { resoudreConflit } from '../conflits/resolution';
 import type { ChoixConflit, ConflitSync, ResultatSync } from '../types';
-import { annoncerSync } from './annonceSync';
+import { annonceSync } from './annonceSync';
 import { ModaleConflitsSync } from './ModaleConflitsSync';
 import { useFileConflits } from './useFileConflits';
 
@@ -25,6 +25,7 @@ interface Proprietes {
 
 export function ConflitsSync({ utilisateur, surDonneesModifiees, resoudre: resolveur }: Proprietes) {
   const conflits = useFileConflits();
+  const message = useMessage({ magasin: annonceSync });
   const vider = () => fileConflits.vider();
   useRetour(conflits.length > 0, vider, 'conflits');
 
@@ -32,8 +33,12 @@ export function ConflitsSync({ utilisateur, surDonneesModifiees, resoudre: resol
   // settled again.
   const resoudre = async (conflit: ConflitSync, choix: ChoixConflit) => {
     const resultat = resolveur ? await resolveur(conflit, choix) : await resoudreConflit(conflit, choix, utilisateur);
-    annoncerSync(resultat.message, !resultat.ok);
-    if (resultat.ok) surDonneesModifiees();
+    if (resultat.ok) {
+      message.annoncerReussite(resultat.message);
+      surDonneesModifiees();
+    } else {
+      message.annoncerEchec(resultat.message);
+    }
   };
 
   return <ModaleConflitsSync conflits={conflits} onResoudre={resoudre} onFermer={vider} />;

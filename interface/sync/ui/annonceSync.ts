@@ -1,34 +1,19 @@
 // The last message of a sync action (export, import, conflict settled). Conflicts are settled in the
 // shell's dialog, which has no message box of its own, while the user who imported the package is still
-// on the team screen: both read the same announcement, so the result of a resolution shows where the
-// import's result showed.
+// on the team screen: both write the same message, so the result of a resolution shows where the
+// import's result showed. A collaborator's banner shows it too.
 
-import { useSyncExternalStore } from 'react';
+import { magasinDeModule, useMagasin, type Annonce } from '../../ui';
 
-export interface AnnonceSync {
-  texte: string;
-  echec: boolean;
-}
+export const annonceSync = magasinDeModule<Annonce | null>(() => null);
 
-const AUCUNE: AnnonceSync = { texte: '', echec: false };
-
-let courante: AnnonceSync = AUCUNE;
-const abonnes = new Set<() => void>();
-
-export function annoncerSync(texte: string, echec = false): void {
-  courante = { texte, echec };
-  for (const rappel of abonnes) rappel();
-}
+const AUCUNE: Annonce = { texte: '', issue: null };
 
 export function effacerAnnonceSync(): void {
-  annoncerSync('');
+  annonceSync.ecrire(null);
 }
 
-function abonner(rappel: () => void): () => void {
-  abonnes.add(rappel);
-  return () => abonnes.delete(rappel);
-}
-
-export function useAnnonceSync(): AnnonceSync {
-  return useSyncExternalStore(abonner, () => courante);
+/** The message as it stands; its text is empty when there is none. */
+export function useAnnonceSync(): Annonce {
+  return useMagasin(annonceSync) ?? AUCUNE;
 }

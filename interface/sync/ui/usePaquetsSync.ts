@@ -3,15 +3,18 @@
 // second click does nothing.
 
 import { useRef, useState } from 'react';
+import { useMessage, type Message } from '../../ui';
 import { appliquerImportPaquet, preparerImportPaquet } from '../paquets/import';
 import { exporterPaquetSync } from '../paquets/export';
 import { MESSAGE_PAQUET_INVALIDE } from '../paquets/format';
 import type { ApercuImport } from '../types';
-import { annoncerSync, effacerAnnonceSync } from './annonceSync';
+import { annonceSync } from './annonceSync';
 
 export const MESSAGE_IMPORT_ANNULE = "Import annulé : aucune fiche n'a été modifiée.";
 
 export interface PaquetsSync {
+  /** The last sync action's message (shared with the conflict dialog). */
+  message: Message;
   /** An export, a reading or an import is running. */
   occupe: boolean;
   /** The preview waiting for "Appliquer" or "Annuler", or null. */
@@ -27,6 +30,9 @@ export function usePaquetsSync(utilisateur: string, surDonneesModifiees: () => v
   const [apercu, setApercu] = useState<ApercuImport | null>(null);
   // The state above lags one render behind a double click; this does not.
   const enCours = useRef(false);
+  const message = useMessage({ magasin: annonceSync });
+  const annoncerResultat = (resultat: { ok: boolean; message: string }) =>
+    resultat.ok ? message.annoncerReussite(resultat.message) : message.annoncerEchec(resultat.message);
 
   const executer = async (action: () => Promise<void>) => {
     if (enCours.current) return;
@@ -41,17 +47,17 @@ export function usePaquetsSync(utilisateur: string, surDonneesModifiees: () => v
   };
 
   return {
+    message,
     occupe,
     apercu,
     exporter: () =>
       executer(async () => {
-        effacerAnnonceSync();
-        const resultat = await exporterPaquetSync().catch(() => ({ ok: false, message: 'Export impossible : le paquet n\'a pas pu être préparé.' }));
-        annoncerSync(resultat.message, !resultat.ok);
+        message.effacer();
+        annoncerResultat(await exporterPaquetSync().catch(() => ({ ok: false, message: 'Export impossible : le paquet n\'a pas pu être préparé.' })));
       }),
     choisirFichier: (fichier) =>
       executer(async () => {
-        effacerAnnonceSync();
+        message.effacer();
         let preparation: Awaited<ReturnType<typeof preparerImportPaquet>>;
         try {
           preparation = await preparerImportPaquet(await fichier.text());
@@ -59,20 +65,20 @@ export function usePaquetsSync(utilisateur: string, surDonneesModifiees: () => v
           preparation = { ok: false, message: MESSAGE_PAQUET_INVALIDE };
         }
         if (preparation.ok) setApercu(preparation);
-        else annoncerSync(preparation.message, true);
+        else message.annoncerEchec(preparation.message);
       }),
     appliquer: () =>
       executer(async () => {
         if (!apercu) return;
         const resultat = await appliquerImportPaquet(apercu, utilisateur).catch(() => ({ ok: false, message: MESSAGE_PAQUET_INVALIDE }));
         setApercu(null);
-        annoncerSync(resultat.message, !resultat.ok);
+        annoncerResultat(resultat);
         if (resultat.ok) surDonneesModifiees();
       }),
     annuler: () => {
       if (enCours.current || !apercu) return;
       setApercu(null);
-      annoncerSync(MESSAGE_IMPORT_ANNULE);
+      message.annoncerReussite(MESSAGE_IMPORT_ANNULE);
     },
   };
 }

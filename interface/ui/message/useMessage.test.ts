@@ -1,9 +1,11 @@
-// The banner message's lifetime, on a controlled clock: a success leaves after its time, to the
-// millisecond; a refusal or failure stays; a newer message is never cleared by an older one's timer.
+// The banner message's lifetime, on a controlled clock: on a screen whose successes are fleeting, a success
+// leaves after its time, to the millisecond; a refusal or failure stays; a newer message is never cleared
+// by an older one's timer. Elsewhere every message stays; a shared message is the same wherever it shows.
 
 import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { DUREE_MESSAGE_REUSSITE_MS, useMessage } from './useMessage';
+import { creerMagasin } from '../magasin/magasin';
+import { DUREE_MESSAGE_REUSSITE_MS, useMessage, type Annonce, type OptionsMessage } from './useMessage';
 
 beforeEach(() => {
   vi.useFakeTimers();
@@ -12,10 +14,11 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-function monter() {
-  const { result } = renderHook(() => useMessage());
+function monter(options: OptionsMessage = { reussiteEphemere: true }) {
+  const { result } = renderHook(() => useMessage(options));
   return {
     texte: () => result.current.annonce?.texte ?? null,
+    annonce: () => result.current.annonce,
     reussite: (texte: string) => act(() => result.current.annoncerReussite(texte)),
     echec: (texte: string) => act(() => result.current.annoncerEchec(texte)),
     effacer: () => act(() => result.current.effacer()),
@@ -63,5 +66,24 @@ describe('banner message', () => {
     expect(message.texte()).toBe('2 élément(s) supprimé(s) définitivement.');
     message.attendre(1);
     expect(message.texte()).toBeNull();
+  });
+
+  it('keeps a success until it is cleared on a screen whose successes are not fleeting', () => {
+    const message = monter({});
+    message.reussite('Identité et préférences documentaires enregistrées.');
+    message.attendre(10 * DUREE_MESSAGE_REUSSITE_MS);
+    expect(message.texte()).toBe('Identité et préférences documentaires enregistrées.');
+  });
+
+  it('shows a shared message where it is written from elsewhere, and clears it there too', () => {
+    const partage = creerMagasin<Annonce | null>(() => null);
+    const ecran = monter({ magasin: partage });
+    const dialogue = monter({ magasin: partage });
+    const echec = "La résolution du conflit a échoué : la fiche n'a pas été modifiée.";
+    dialogue.echec(echec);
+    expect(ecran.annonce()).toEqual({ texte: echec, issue: 'echec' });
+    ecran.effacer();
+    expect(dialogue.annonce()).toBeNull();
+    expect(partage.lire()).toBeNull();
   });
 });
