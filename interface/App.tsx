@@ -2,12 +2,10 @@
 // session (the page was served by the owner's LAN server to a browser) or the master device's session
 // (owner's initialisation, unlock screen or unlocked session).
 import { useEffect, useState } from 'react';
-import { SessionMaitre } from './coquille';
+import { SessionMaitre, SessionCollaborateur } from './coquille';
 import { demarrerAppareilMaitre, type EtatDemarrage } from './accounts';
-import { signalerEchec } from './bridge';
-import { NOM_PRODUIT } from './bridge';
+import { signalerEchec, NOM_PRODUIT } from './bridge';
 import { detecterModeSecondaire, type ModeSecondaire } from './lan';
-import { SessionCollaborateur } from './coquille';
 
 /** The start-up work done before the first screen: open the store, read the accounts and the profile. */
 export type Demarrage = () => Promise<EtatDemarrage>;

@@ -3,9 +3,7 @@
 // session instead of locking.
 
 import { NOM_PRODUIT } from '../bridge';
-import { TitreAjuste } from '../accounts';
-import type { Theme } from '../accounts';
-import { LOGO_APPLICATION } from '../accounts';
+import { TitreAjuste, type Theme, LOGO_APPLICATION } from '../accounts';
 import { Icone } from '../ui';
 
 interface Proprietes {

@@ -70,7 +70,7 @@ describe('dashboard', () => {
   it('counts records without training ones, and offers the examples to a writer on an empty store only', async () => {
     const [m1, m2] = catalogueModules;
     await ecrireDansTransaction([m1.table], (t) => t.objectStore(m1.table).put({ id: 'f1', est_formation: true, est_exemple: false }));
-    let utilisateur = await ouvrir();
+    await ouvrir();
     expect(screen.getByTestId('kpi-total-fiches').textContent).toBe('0');
     expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('Tableau de bord — Agence Kanza');
     expect(screen.getByTestId('id-court-appareil').textContent).toMatch(/^(…|SCP-[0-9A-F]{8})$/);
@@ -80,7 +80,7 @@ describe('dashboard', () => {
     expect(screen.queryByTestId('charger-exemples-accueil')).toBeNull();
     cleanup();
 
-    utilisateur = await ouvrir('operateur');
+    const utilisateur = await ouvrir('operateur');
     await utilisateur.click(screen.getByTestId('charger-exemples-accueil'));
     await waitFor(() => expect(screen.getByTestId('kpi-total-fiches').textContent).toBe('15'));
     expect(screen.getByTestId(`compteur-${m1.id}`).textContent).toBe('3'); // the training record is not counted

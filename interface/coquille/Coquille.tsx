@@ -5,21 +5,12 @@
 // its banner, its sign-out), and then the frame never touches the local store outside training mode.
 
 import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { catalogueModules, genererExemples } from '../core';
+import { catalogueModules, genererExemples, type SourceFiches, type CleEcran, type ContexteEcran, paysParCode, type Structure, idCourtAppareil } from '../core';
 import { EspaceModule, type ContexteEspace } from '../espace';
-import type { SourceFiches } from '../core';
-import type { CleEcran, ContexteEcran } from '../core';
 import { creerPileRetour, FournisseurPileRetour } from '../ui';
-import type { Affichage } from '../accounts';
-import { lireComptes, type Compte } from '../accounts';
-import { permissionsDuRole, roleEffectif } from '../accounts';
-import type { SessionMaitre } from '../accounts';
-import { RAISON_MANUELLE } from '../accounts';
-import { paysParCode } from '../core';
-import type { Structure } from '../core';
+import { type Affichage, lireComptes, type Compte, permissionsDuRole, roleEffectif, type SessionMaitre, RAISON_MANUELLE } from '../accounts';
 import { surFichesRecues } from '../lan';
-import type { ChoixConflit, ConflitSync, ResultatSync } from '../sync';
-import { ConflitsSync } from '../sync';
+import { type ChoixConflit, type ConflitSync, type ResultatSync, ConflitsSync } from '../sync';
 import { ecranAutorise } from './autorisations';
 import { BarreContextuelle } from './BarreContextuelle';
 import { BarreInferieure } from './BarreInferieure';
@@ -30,7 +21,6 @@ import { DialogueNavigation } from './DialogueNavigation';
 import type { CompteursModules } from './compteurs';
 import { tableEcrans } from './ecrans';
 import { entreesPermises, type EntreeEcran } from './entrees';
-import { idCourtAppareil } from '../core';
 import { LienEvitement } from './LienEvitement';
 import { MenuTiroir } from './MenuTiroir';
 import { declarationEcran } from './registre';

@@ -4,18 +4,11 @@
 // here; the theme and display preferences follow the signed-in account as on the owner's machine.
 
 import { useEffect, useMemo, type ReactNode } from 'react';
-import { useAffichage } from '../accounts';
-import { EnTeteMinimal } from '../accounts';
+import { useAffichage, EnTeteMinimal } from '../accounts';
 import { Coquille, type CoteCollaborateur } from './Coquille';
 import { compteursDepuisTables } from './compteurs';
 import { effacerAnnonceSync, useAnnonceSync } from '../sync';
-import { BanniereWifi } from '../lan';
-import type { DependancesClient } from '../lan';
-import { EcranRejoindreEquipe } from '../lan';
-import { MESSAGE_DECONNEXION_MANUELLE } from '../lan';
-import { sourceCollaborateur } from '../lan';
-import type { ModeSecondaire } from '../lan';
-import { useCollaborateur, type Collaborateur } from '../lan';
+import { BanniereWifi, type DependancesClient, EcranRejoindreEquipe, MESSAGE_DECONNEXION_MANUELLE, sourceCollaborateur, type ModeSecondaire, useCollaborateur, type Collaborateur } from '../lan';
 
 interface Proprietes {
   mode: ModeSecondaire;

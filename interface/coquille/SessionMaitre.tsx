@@ -1,14 +1,8 @@
 // What the master device's window shows once started: the owner's initialisation, the unlock screen, or the
 // unlocked session in the application's frame, in the current account's theme and layout.
 
-import { useAffichage } from '../accounts';
-import { EnTeteMinimal } from '../accounts';
+import { useAffichage, EnTeteMinimal, EcranInitialisation, EcranDeverrouillage, type EtatDemarrage, useSessionMaitre, lireComptes } from '../accounts';
 import { Coquille } from './Coquille';
-import { EcranInitialisation } from '../accounts';
-import { EcranDeverrouillage } from '../accounts';
-import type { EtatDemarrage } from '../accounts';
-import { useSessionMaitre } from '../accounts';
-import { lireComptes } from '../accounts';
 import { ServeurWifiProvider } from '../lan';
 import { useSauvegardesAuto } from '../sync';
 

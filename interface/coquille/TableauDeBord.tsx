@@ -4,16 +4,11 @@
 
 import { useEffect, useState } from 'react';
 import { signalerEchec } from '../bridge';
-import { catalogueModules } from '../core';
-import type { Compte } from '../accounts';
-import { libelleRole } from '../accounts';
+import { catalogueModules, paysParCode, type Structure, type SourceFiches } from '../core';
+import { type Compte, libelleRole, MARQUE_ACCUEIL, marquerAffichage } from '../accounts';
 import { Icone } from '../ui';
 import { AlerteSauvegardeAuto } from '../sync';
-import { MARQUE_ACCUEIL, marquerAffichage } from '../accounts';
-import { paysParCode } from '../core';
-import type { Structure } from '../core';
 import { BoutonRapportClient } from '../documents';
-import type { SourceFiches } from '../core';
 import { totalCompteurs, type CompteursModules } from './compteurs';
 
 interface Proprietes {

@@ -3,12 +3,9 @@
 // folder, listed here. Adding a screen: declare it beside its code, then add it to this list.
 
 import { ecranParametres } from '../parametres';
-import { ecranJournal } from '../core';
+import { ecranJournal, type CleEcran, type DeclarationEcran } from '../core';
 import { ecranEquipe } from '../lan';
-import { ecranAide } from '../training';
-import { ecranApropos } from '../training';
-import { ecranFormation } from '../training';
-import type { CleEcran, DeclarationEcran } from '../core';
+import { ecranAide, ecranApropos, ecranFormation } from '../training';
 
 export const registreEcrans: readonly DeclarationEcran[] = Object.freeze([
   ecranParametres,

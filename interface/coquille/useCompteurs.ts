@@ -17,6 +17,8 @@ export function useCompteurs(): [CompteursModules | null, () => void] {
   useEffect(() => {
     rafraichir();
     return () => {
+      // Not a DOM ref: moving the generation on is what makes a read still running arrive too late.
+      // eslint-disable-next-line react-hooks/exhaustive-deps
       generation.current++;
     };
   }, [rafraichir]);

@@ -13,14 +13,8 @@
 // and its own outcome then fills it.
 
 import { lazy, Suspense, useEffect, useMemo, useRef } from 'react';
-import { chargerDocumentsEspace } from '../documents';
-import { moduleParId } from '../core';
-import type { DefinitionModule, Fiche } from '../core';
-import { DialogueProtection } from '../core';
-import { FormulaireFiche } from '../core';
-import { BoutonRapportClient } from '../documents';
-import { sourceLocale } from '../core';
-import { libelleFiche } from '../core';
+import { chargerDocumentsEspace, BoutonRapportClient } from '../documents';
+import { moduleParId, type DefinitionModule, type Fiche, DialogueProtection, FormulaireFiche, sourceLocale, libelleFiche } from '../core';
 import { useMessage } from '../ui';
 import { BandeauEspace } from './BandeauEspace';
 import { SelecteurVue } from './calendrier/SelecteurVue';

@@ -1,7 +1,6 @@
 // What the shell hands the module workspace, and what the workspace reports back.
 
-import type { Structure } from '../core';
-import type { SourceFiches } from '../core';
+import type { Structure, SourceFiches } from '../core';
 
 /** The rights of the signed-in role that the workspace reads. */
 export interface DroitsEspace {

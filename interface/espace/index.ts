@@ -7,10 +7,10 @@
 // closes it before the frame walks its history.
 
 export { EspaceModule } from './EspaceModule';
-export type { ContexteEspace, DroitsEspace, ProprietesEspace, VueEspace } from './contexte';
-export type { FILTRE_TOUS, normaliserRecherche, filtrerFiches, trierFiches, triApresClic, ordonnerParModification, Tri, SensTri } from './liste/recherche';
-export type { cartesIndicateurs, fichesPourIndicateurs, CarteIndicateur } from './liste/indicateurs';
-export type { colonnesTelephone, enteteCourt, ligneTotaux, ColonneTelephone } from './liste/colonnesTelephone';
-export type { recapitulatifWhatsApp } from './actions/recapitulatif';
-export type { lireEtatListe, memoriserEtatListe, EtatListe } from './liste/etatListe';
+export type { ContexteEspace,    } from './contexte';
+;
+;
+;
+;
+;
 

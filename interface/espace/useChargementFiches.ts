@@ -4,8 +4,7 @@
 // replaces a newer list.
 
 import { useCallback, useEffect, useRef, useState } from 'react';
-import type { Fiche } from '../core';
-import type { SourceFiches } from '../core';
+import type { Fiche, SourceFiches } from '../core';
 import { ordonnerParModification } from './liste/recherche';
 import { MESSAGES_ESPACE } from './textes';
 

@@ -4,8 +4,7 @@
 // unsaved changes (it guards its own navigation with them).
 
 import { useEffect, useRef, type RefObject } from 'react';
-import type { DefinitionModule, Fiche } from '../core';
-import type { EtatFormulaire } from '../core';
+import type { DefinitionModule, Fiche, EtatFormulaire } from '../core';
 import type { ProprietesEspace, VueEspace } from './contexte';
 import { titreVue } from './textes';
 

@@ -2,4 +2,4 @@
 
 export { ecranParametres } from './ecran';
 
-export type { useExemples } from './useExemples';
+;

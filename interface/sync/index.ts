@@ -3,13 +3,13 @@
 // conflicts that the user settles one by one (package conflicts, and the LAN conflicts of a
 // collaborator's browser).
 
-export type { SourceConflit, ChoixConflit, ConflitSync, ComptesImport, LigneApercu, PlanImport, ApercuImport, EchecImport, ResultatSync } from './types';
-export type { MESSAGE_PAQUET_INVALIDE } from './paquets/format';
-export type { exporterPaquetSync } from './paquets/export';
-export type { preparerImportPaquet, appliquerImportPaquet } from './paquets/import';
-export type { comparerPaquet, ResultatComparaison } from './paquets/comparaison';
-export { fileConflits, type FileConflits } from './conflits/file';
-export { type resoudreConflit, messageResolution, type champsIgnoresConflit } from './conflits/resolution';
+export type {  ChoixConflit, ConflitSync,      ResultatSync } from './types';
+;
+;
+;
+;
+export { fileConflits,  } from './conflits/file';
+export {  messageResolution,  } from './conflits/resolution';
 
 export { versionDe } from './paquets/comparaison';
 export { AlerteSauvegardeAuto } from './sauvegarde-auto/AlerteSauvegardeAuto';

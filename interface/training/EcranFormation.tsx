@@ -1,10 +1,8 @@
 // "Formation hors ligne": the learner's progress, one card per module (practise, evaluate, certificate),
 // the quiz when one is open, the diploma card once every module is passed, and the title window.
 
-import { catalogueModules } from '../core';
-import type { DefinitionModule } from '../core';
+import { catalogueModules, type DefinitionModule, type ContexteEcran } from '../core';
 import { PRODUIT } from '../definitions';
-import type { ContexteEcran } from '../core';
 import { useRetour } from '../ui';
 import { FenetreTitre } from '../documents';
 import { badgeModule, estReussi, SEUIL_REUSSITE } from './notation';

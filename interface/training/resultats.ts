@@ -1,9 +1,7 @@
 // The learner's results in the `formation` table, and the practice records counted per module. These
 // results carry no record envelope, are not journalled and travel nowhere (backups, packages, snapshot).
 
-import { catalogueModules, tablesModules } from '../core';
-import { ecrireDansTransaction, lireDansTransaction } from '../core';
-import { TABLE_FORMATION } from '../core';
+import { catalogueModules, tablesModules, ecrireDansTransaction, lireDansTransaction, TABLE_FORMATION } from '../core';
 import { idResultat, resultatApresEvaluation, type ResultatFormation } from './notation';
 
 /** What the screen keeps of a stored result; every field is checked, so a damaged record shows as none. */

@@ -1,8 +1,7 @@
 // The titles the course hands to the title window: a passed module's certificate, from its stored result,
 // and the diploma, dated today with a number made at each opening (never stored).
 
-import type { DefinitionModule } from '../core';
-import { dateDuJour } from '../core';
+import { type DefinitionModule, dateDuJour } from '../core';
 import type { TitreFormation } from '../documents';
 import { referenceDiplome } from './notation';
 import type { ResultatLu } from './resultats';

@@ -12,7 +12,7 @@ export interface MesuresFenetre {
 }
 
 export function mesurerFenetre(fenetre: Window = window): MesuresFenetre {
-  let pointeurGrossier = false;
+  let pointeurGrossier: boolean;
   try {
     pointeurGrossier = fenetre.matchMedia?.('(pointer: coarse)').matches ?? false;
   } catch {

@@ -1,8 +1,7 @@
 // The five identity fields of the business that both the first start and the settings' identity card edit,
 // and what a new country does to them there.
 
-import { paysParCode, villeApresChangementPays } from '../../core';
-import type { Structure } from '../../core';
+import { paysParCode, villeApresChangementPays, type Structure } from '../../core';
 
 export type ValeursIdentite = Pick<Structure, 'nomOrganisme' | 'paysCode' | 'villeSignature' | 'signataireFonction' | 'signataireNom'>;
 export type CleIdentite = keyof ValeursIdentite;

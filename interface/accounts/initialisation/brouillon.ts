@@ -1,8 +1,7 @@
 // Saved progress of the initialisation card, so that a reopened application comes back to the same step
 // with what was typed. The PIN is never part of it.
 
-import { paysParCode } from '../../core';
-import { ecrireCle, lireJson, retirerCle, stockagePersistant, type StockageCleValeur } from '../../core';
+import { paysParCode, ecrireCle, lireJson, retirerCle, stockagePersistant, type StockageCleValeur } from '../../core';
 
 export const CLE_BROUILLON_INITIALISATION = 'velmor-assistant-draft-v1';
 

@@ -1,7 +1,6 @@
 // The organisation profile that the owner's initialisation stores, built from the card's values.
 
-import { mentionsPays, paysParCode } from '../../core';
-import type { Structure } from '../../core';
+import { mentionsPays, paysParCode, type Structure } from '../../core';
 import type { BrouillonInitialisation } from './brouillon';
 
 export function construireStructureInitiale(valeurs: BrouillonInitialisation): Structure {

@@ -2,8 +2,7 @@
 // the profile in memory (the home title and documents made meanwhile follow it); only the button stores it.
 
 import type { FormEvent, Ref } from 'react';
-import { mentionsPays, paysParCode } from '../../core';
-import type { Structure } from '../../core';
+import { mentionsPays, paysParCode, type Structure } from '../../core';
 import { ChampLibelle } from '../../ui';
 import { ChampsIdentite, type PresentationChamp } from '../identite/ChampsIdentite';
 import type { ValeursIdentite } from '../identite/valeursIdentite';

@@ -3,8 +3,7 @@
 // profile in memory (so a name typed but not saved is stored by the next checkbox too).
 
 import { useRef } from 'react';
-import { enregistrerStructure, MESSAGE_STRUCTURE_ENREGISTREE } from '../../core';
-import type { Structure } from '../../core';
+import { enregistrerStructure, MESSAGE_STRUCTURE_ENREGISTREE, type Structure } from '../../core';
 import { lireImageProfil } from './imageProfil';
 import { MESSAGES_PROFIL } from './textes';
 

@@ -1,9 +1,7 @@
 // Start-up of the master device: open the store, read the accounts and the profile, decide the state.
 
-import { ouvrirBase } from '../../core';
+import { ouvrirBase, lireStructure, type Structure } from '../../core';
 import { lireComptes, type Compte } from '../identification/compte';
-import { lireStructure } from '../../core';
-import type { Structure } from '../../core';
 import { lireCleSession } from './cleSession';
 import { deciderDemarrage, type DecisionDemarrage } from './decision';
 

@@ -1,8 +1,7 @@
 // CSV export of the listed records: UTF-8 with byte-order mark, ";" between cells, CR LF between lines,
 // the field labels as header, one line per record in the order listed.
 
-import { enregistrerFichier, type ResultatFichier } from '../../bridge';
-import { texteVersBase64 } from '../../bridge';
+import { enregistrerFichier, type ResultatFichier, texteVersBase64 } from '../../bridge';
 import type { DefinitionModule, Fiche } from '../catalogue/types';
 import { dateDuJour } from '../valeurs/dates';
 import { echapperCsv } from './echappement';

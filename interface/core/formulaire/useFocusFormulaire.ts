@@ -32,6 +32,7 @@ export function useFocusFormulaire(
       }
     }
     // Once, on opening: the form is mounted afresh for each opening.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
 
   const derniereErreurs = useRef(erreurs);

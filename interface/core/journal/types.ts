@@ -49,7 +49,5 @@ export const ACTIONS_JOURNAL = [
   'INVITATION_VALIDEE',
 ] as const;
 
-export type ActionJournal = (typeof ACTIONS_JOURNAL)[number];
-
 /** User name of callers that have no signed-in account at hand. */
 export const UTILISATEUR_PROPRIETAIRE = 'proprietaire';

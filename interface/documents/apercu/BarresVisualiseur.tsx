@@ -2,8 +2,7 @@
 // status and document actions at the bottom.
 
 import type { Orientation } from '../types';
-import type { ModeAjustement } from './zoom';
-import { pourcentageZoom } from './zoom';
+import { type ModeAjustement, pourcentageZoom } from './zoom';
 
 const primaire = (actif: boolean) => (actif ? 'velmor-bouton velmor-bouton-primaire' : 'velmor-bouton');
 

@@ -5,8 +5,7 @@
 // the frame's back action.
 
 import { useEffect, useRef, useState, type ReactNode, type RefObject } from 'react';
-import { Dialogue } from '../../ui';
-import { useRetour } from '../../ui';
+import { Dialogue, useRetour } from '../../ui';
 import type { Orientation } from '../types';
 import { BarreInferieure, BarreSuperieure, BarreZoom, type ProprietesInferieure } from './BarresVisualiseur';
 import { pageBornee } from './pages';

@@ -1,2 +1,2 @@
-export { VisualiseurA4, type ProprietesVisualiseurA4 } from './VisualiseurA4';
-export type { PdfGenere } from './proprietes';
+export { VisualiseurA4,  } from './VisualiseurA4';
+;

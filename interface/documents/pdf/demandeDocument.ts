@@ -1,11 +1,7 @@
 // A document request built from module records: the record sheet of one record, or the list statement
 // of several. Everything the PDF, the A4 viewer and printing draw comes from this request.
 
-import type { Structure } from '../../core';
-import type { DefinitionModule, Fiche } from '../../core';
-import { dateDuJour } from '../../core';
-import { deviseChamp, formaterMontant, texteMontant } from '../../core';
-import { versNombre } from '../../core';
+import { type Structure, type DefinitionModule, type Fiche, dateDuJour, deviseChamp, formaterMontant, texteMontant, versNombre } from '../../core';
 import { ID_LIGNE_ENTETE, styleEffectif, type MiseEnPageTableau } from '../mise-en-page/miseEnPage';
 import type { DemandeDocument, Orientation } from '../types';
 import { colonnesDocument } from './colonnesDocument';

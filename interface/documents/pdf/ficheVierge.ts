@@ -1,9 +1,7 @@
 // The blank field form: a numbered grid of the module's fields, printed to collect data on paper and
 // type it into the application later.
 
-import type { Structure } from '../../core';
-import type { DefinitionModule } from '../../core';
-import { dateDuJour } from '../../core';
+import { type Structure, type DefinitionModule, dateDuJour } from '../../core';
 import { geometriePage } from '../mise-en-page/geometrie';
 import { lireOrientation } from '../mise-en-page/stockagePreferences';
 import type { DemandeDocument, Orientation } from '../types';

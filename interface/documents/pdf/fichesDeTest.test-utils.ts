@@ -1,10 +1,7 @@
 // The catalogue's example records as the store holds them (computed fields filled in, an id), and a
 // workspace context, for the document tests and the documents benchmark.
 
-import { structureParDefaut, type Structure } from '../../core';
-import { appliquerCalculs } from '../../core';
-import type { DefinitionModule, Fiche } from '../../core';
-import { idExemple } from '../../core';
+import { structureParDefaut, type Structure, appliquerCalculs, type DefinitionModule, type Fiche, idExemple } from '../../core';
 import { miseEnPageParDefaut, type MiseEnPageTableau } from '../mise-en-page/miseEnPage';
 import type { ContexteDocument } from './demandeDocument';
 

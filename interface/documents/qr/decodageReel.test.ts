@@ -10,7 +10,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
 import { encoderQrSvg, matriceQr } from './index';
-import { estFonction, estSombre, matriceFonctions } from './matrice';
+import { estSombre, matriceFonctions } from './matrice';
+import { estFonction } from './matrice.test-utils';
 import { VERSIONS_QR } from './versions';
 
 function outilPresent(commande: string, ...options: string[]): boolean {

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { motsDonnees } from './fluxBits';
 import { encoderQrSvg, matriceQr } from './index';
-import { estFonction, estSombre, matriceFonctions, type MatriceQr } from './matrice';
+import { estSombre, matriceFonctions, type MatriceQr } from './matrice';
+import { estFonction } from './matrice.test-utils';
 import { INFORMATION_FORMAT, VERSIONS_QR } from './versions';
 
 const PREFIXE = 'data:image/svg+xml;charset=utf-8,';

@@ -17,10 +17,6 @@ export function estSombre(matrice: MatriceQr, ligne: number, colonne: number): b
   return matrice.sombre[ligne * matrice.taille + colonne] === 1;
 }
 
-export function estFonction(matrice: MatriceQr, ligne: number, colonne: number): boolean {
-  return matrice.fonction[ligne * matrice.taille + colonne] === 1;
-}
-
 function poser(matrice: MatriceQr, ligne: number, colonne: number, sombre: boolean): void {
   const i = ligne * matrice.taille + colonne;
   matrice.sombre[i] = sombre ? 1 : 0;

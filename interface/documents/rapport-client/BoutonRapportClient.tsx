@@ -2,8 +2,7 @@
 // The report's screens, its gathering and its PDF definition load with the first click, not with the page.
 
 import { lazy, Suspense, useMemo, useState } from 'react';
-import type { Structure } from '../../core';
-import { sourceLocale, type SourceFiches } from '../../core';
+import { type Structure, sourceLocale, type SourceFiches } from '../../core';
 import { Icone } from '../../ui';
 
 const RapportClientMensuel = lazy(() => import('./RapportClientMensuel'));

@@ -3,8 +3,7 @@
 // cash movement labels, and the month. Opens on the last client reported, with the remembered choice.
 
 import { useId, useState, type FormEvent } from 'react';
-import { Dialogue } from '../../ui';
-import { useRetour } from '../../ui';
+import { Dialogue, useRetour } from '../../ui';
 import type { ChoixOrthographes, GroupeClient } from './correspondanceClient';
 import { NOMS_MOIS, type MoisRapport } from './mois';
 import './rapport-client.css';

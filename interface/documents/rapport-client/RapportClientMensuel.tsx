@@ -3,13 +3,9 @@
 // summed up in a WhatsApp message. The choice of spellings is remembered per client for this account.
 
 import { useEffect, useMemo, useState } from 'react';
-import type { Structure } from '../../core';
-import { ouvrirWhatsApp } from '../../bridge';
-import { signalerEchec } from '../../bridge';
-import type { SourceFiches } from '../../core';
-import { dateDuJour } from '../../core';
-import { Dialogue } from '../../ui';
-import { useRetour } from '../../ui';
+import { type Structure, type SourceFiches, dateDuJour } from '../../core';
+import { ouvrirWhatsApp, signalerEchec } from '../../bridge';
+import { Dialogue, useRetour } from '../../ui';
 import type { Orientation } from '../types';
 import { ChoixRapportClient, type DemandeRapport } from './ChoixRapportClient';
 import { documentRapport, nomFichierRapport, texteWhatsAppRapport } from './documentRapport';

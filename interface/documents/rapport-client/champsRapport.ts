@@ -1,8 +1,7 @@
 // The fields the monthly report reads for what they stand for (the client's name, the day that places a
 // record in a month, a record's number…), found through the roles the catalogue declares on its fields.
 
-import { catalogueModules, champDuRole, moduleParId } from '../../core';
-import type { RoleRapport } from '../../core';
+import { catalogueModules, champDuRole, moduleParId, type RoleRapport } from '../../core';
 
 /** The modules the report gathers from, by id. */
 export type IdModuleRapport = 'module1' | 'module2' | 'module3' | 'module4' | 'module5';

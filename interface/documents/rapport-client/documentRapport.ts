@@ -1,9 +1,7 @@
 // The report as it is drawn: texts only, in the order the page reads them. The A4 viewer, the PDF and the
 // printed page all draw this one shape, so that the three never disagree on a figure or a wording.
 
-import type { Structure } from '../../core';
-import type { Fiche } from '../../core';
-import { formaterMontant } from '../../core';
+import { type Structure, type Fiche, formaterMontant } from '../../core';
 import type { AlignementHorizontal, Orientation } from '../types';
 import { CHAMPS_RAPPORT } from './champsRapport';
 import { cleNomClient } from './correspondanceClient';

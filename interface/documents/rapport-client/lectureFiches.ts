@@ -1,8 +1,7 @@
 // The records a report is gathered from, read once when the report dialog opens, through the source the
 // screen works with (the local store, or the host's tables in a collaborator's browser).
 
-import { catalogueModules } from '../../core';
-import type { SourceFiches } from '../../core';
+import { catalogueModules, type SourceFiches } from '../../core';
 import { champsDuRole } from './champsRapport';
 import { grouperNomsClients, type GroupeClient } from './correspondanceClient';
 import { jourDeDate } from './mois';

@@ -15,9 +15,7 @@
 // - a record whose status reads "Annulé"/"Annulée" is listed, marked, and left out of every sum and count;
 // - a record whose date cannot be read cannot be placed in a month and is left out.
 
-import { champStatut, moduleParId } from '../../core';
-import type { Fiche } from '../../core';
-import { versNombre } from '../../core';
+import { champStatut, moduleParId, type Fiche, versNombre } from '../../core';
 import { CHAMPS_RAPPORT, type IdModuleRapport } from './champsRapport';
 import { preparerCorrespondance, type ChoixOrthographes } from './correspondanceClient';
 import { bornesMois, jourDeDate, joursDansMois, type MoisRapport } from './mois';

@@ -2,8 +2,7 @@
 // button that saves the official PDF. Closed by its button, Escape, a click outside or a back request.
 
 import { useState } from 'react';
-import { Dialogue } from '../../ui';
-import { useRetour } from '../../ui';
+import { Dialogue, useRetour } from '../../ui';
 import { genererTitrePdf } from './genererTitrePdf';
 import { IDENTITE_EDITEUR as E } from './identiteEditeur';
 import { IMAGES_EDITEUR } from './imagesEditeur';

@@ -4,8 +4,7 @@
 // where the results of printing and exporting appear. Loaded with the viewer on the first preview.
 
 import { useMemo } from 'react';
-import { VisualiseurA4 } from '../../documents';
-import { construireDemandeDocument, genererPdfApercu } from '../../documents';
+import { VisualiseurA4, construireDemandeDocument, genererPdfApercu } from '../../documents';
 import type { DefinitionModule, Fiche } from '../../core';
 import type { ActionsDocuments } from './useActionsDocuments';
 

@@ -1,8 +1,7 @@
 // The phone action sheet of one row. Its document actions close it first: the preview opens in its place,
 // and a print's message shows in the banner under it.
 
-import type { DefinitionModule, Fiche } from '../../core';
-import { libelleFiche } from '../../core';
+import { type DefinitionModule, type Fiche, libelleFiche } from '../../core';
 import type { DroitsEspace } from '../contexte';
 import { Dialogue } from '../../ui';
 import type { ActionsDocuments } from './useActionsDocuments';

@@ -5,8 +5,7 @@
 // number in digits. Otherwise it goes to nobody in particular and the user picks the conversation:
 // a client's details never leave for a number the user did not choose.
 
-import type { DefinitionChamp, DefinitionModule, Fiche } from '../../core';
-import { texteMontant } from '../../core';
+import { type DefinitionChamp, type DefinitionModule, type Fiche, texteMontant } from '../../core';
 
 export function recapitulatifWhatsApp(
   module: DefinitionModule,

@@ -12,15 +12,8 @@
 // disabled, so a second click cannot start a second one.
 
 import { useMemo, useRef, useState } from 'react';
-import { structureParDefaut, type Structure } from '../../core';
-import type { MiseEnPageTableau } from '../../documents';
-import { lireOrientation, memoriserOrientation } from '../../documents';
-import { chargerDocumentsEspace, type DocumentsEspace } from '../../documents';
-import type { ContexteDocument } from '../../documents';
-import { messageExport, messageFicheVierge } from '../../documents';
-import { messageImpression } from '../../documents';
-import type { Orientation } from '../../documents';
-import type { DefinitionModule, Fiche } from '../../core';
+import { structureParDefaut, type Structure, type DefinitionModule, type Fiche } from '../../core';
+import { type MiseEnPageTableau, lireOrientation, memoriserOrientation, chargerDocumentsEspace, type DocumentsEspace, type ContexteDocument, messageExport, messageFicheVierge, messageImpression, type Orientation } from '../../documents';
 import type { ContexteEspace } from '../contexte';
 import type { SuitesAction } from './suitesAction';
 

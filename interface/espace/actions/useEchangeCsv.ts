@@ -2,10 +2,7 @@
 // at a time: a file chosen while one runs is ignored.
 
 import { useState } from 'react';
-import type { DefinitionModule, Fiche } from '../../core';
-import { exporterCsv } from '../../core';
-import { importerCsv, lireTexteCsv, MESSAGE_CSV_ILLISIBLE, MESSAGE_IMPORT_REFUSE } from '../../core';
-import type { SourceFiches } from '../../core';
+import { type DefinitionModule, type Fiche, exporterCsv, importerCsv, lireTexteCsv, MESSAGE_CSV_ILLISIBLE, MESSAGE_IMPORT_REFUSE, type SourceFiches } from '../../core';
 import type { DroitsEspace } from '../contexte';
 import type { SuitesAction } from './suitesAction';
 

@@ -2,8 +2,7 @@
 // the copy each write returns, so the list, the toolbar and the documents draw what is stored.
 
 import { useState } from 'react';
-import type { MiseEnPageTableau } from '../../documents';
-import { enregistrerMiseEnPage, lireMiseEnPage, reinitialiserMiseEnPage } from '../../documents';
+import { type MiseEnPageTableau, enregistrerMiseEnPage, lireMiseEnPage, reinitialiserMiseEnPage } from '../../documents';
 
 export interface MiseEnPageModule {
   miseEnPage: MiseEnPageTableau;

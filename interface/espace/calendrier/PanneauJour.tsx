@@ -4,11 +4,8 @@
 // goes back to the day's posts.
 
 import { useState, type FormEvent } from 'react';
-import { useRetour } from '../../ui';
-import { Dialogue } from '../../ui';
-import { ChampDate } from '../../core';
-import type { DefinitionModule, Fiche } from '../../core';
-import { MESSAGES_DATE, validerDateFr } from '../../core';
+import { useRetour, Dialogue } from '../../ui';
+import { ChampDate, type DefinitionModule, type Fiche, MESSAGES_DATE, validerDateFr } from '../../core';
 import { jourDeDate, nomJour } from './grille';
 import { descriptionPost, tonStatut, type ChampsCalendrier } from './posts';
 

@@ -5,8 +5,7 @@
 // other.
 
 import { useMemo } from 'react';
-import type { DefinitionModule, Fiche } from '../../core';
-import { dateDuCalendrier, JOURS_SEMAINE } from '../../core';
+import { type DefinitionModule, type Fiche, dateDuCalendrier, JOURS_SEMAINE } from '../../core';
 import { CaseJour } from './CaseJour';
 import { grilleMois, JOURS_LONGS, nomJour, semaineDe, titreMois, titreSemaine, type JourGrille } from './grille';
 import { PanneauJour } from './PanneauJour';

@@ -3,11 +3,7 @@
 // version in a collaborator's browser). As with a save from the form, a moved example becomes an
 // ordinary record.
 
-import type { DefinitionModule, Fiche } from '../../core';
-import { ficheDepuisValeurs, valeursAffichees, valeursEdition } from '../../core';
-import { MESSAGE_ENREGISTREMENT_ECHOUE, type SourceFiches } from '../../core';
-import { validerDateFr } from '../../core';
-import { versNombre } from '../../core';
+import { type DefinitionModule, type Fiche, ficheDepuisValeurs, valeursAffichees, valeursEdition, MESSAGE_ENREGISTREMENT_ECHOUE, type SourceFiches, validerDateFr, versNombre } from '../../core';
 import { MESSAGES_ESPACE } from '../textes';
 import type { ChampsCalendrier } from './posts';
 

@@ -2,9 +2,7 @@
 // the posts of each day, the platform's short label, the status's tone and mark, and how many posts a
 // cell shows before "+N".
 
-import { champStatut } from '../../core';
-import type { DefinitionModule, Fiche } from '../../core';
-import { validerDateFr } from '../../core';
+import { champStatut, type DefinitionModule, type Fiche, validerDateFr } from '../../core';
 
 /** The fields through which a module's records are placed and drawn on the calendar. */
 export interface ChampsCalendrier {

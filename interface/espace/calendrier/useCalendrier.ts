@@ -4,8 +4,7 @@
 // comes back to the same month or week.
 
 import { useRef, useState } from 'react';
-import type { DefinitionModule, Fiche } from '../../core';
-import type { SourceFiches } from '../../core';
+import type { DefinitionModule, Fiche, SourceFiches } from '../../core';
 import type { DroitsEspace } from '../contexte';
 import type { SuitesAction } from '../actions/suitesAction';
 import { MESSAGES_ESPACE } from '../textes';

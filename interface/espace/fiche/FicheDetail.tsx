@@ -2,10 +2,7 @@
 // has left the page with the list), so that the keyboard and a screen reader start at the sheet's top.
 
 import { useEffect, useRef } from 'react';
-import { champStatut } from '../../core';
-import type { DefinitionChamp, DefinitionModule, Fiche } from '../../core';
-import { libelleChamp } from '../../core';
-import { texteMontant } from '../../core';
+import { champStatut, type DefinitionChamp, type DefinitionModule, type Fiche, libelleChamp, texteMontant } from '../../core';
 import { BadgeStatut, texteValeur } from '../liste/cellules';
 import { SelecteurOrientation } from '../../documents';
 import type { DroitsEspace } from '../contexte';

@@ -2,8 +2,7 @@
 // padding values of the targeted cell, each button writing its value at once. With nothing targeted only
 // the paddings act, on the whole table.
 
-import type { MiseEnPageTableau } from '../../documents';
-import type { StyleCellule } from '../../documents';
+import type { MiseEnPageTableau, StyleCellule } from '../../documents';
 import type { DefinitionModule } from '../../core';
 import { libelleCible, styleAffiche, type PorteeAlignement } from './alignementListe';
 import type { ModeAlignement } from './useModeAlignement';

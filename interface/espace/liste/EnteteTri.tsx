@@ -7,8 +7,7 @@
 // click targets it instead of sorting while the mode is on, and a double click targets it at any time
 // (switching the mode on).
 
-import type { StyleCellule } from '../../documents';
-import { PADDING_DENSITE } from '../../documents';
+import { type StyleCellule, PADDING_DENSITE } from '../../documents';
 import type { ColonneListe } from './colonnesTelephone';
 import type { Tri } from './recherche';
 import { MARQUES_TRI } from '../textes';

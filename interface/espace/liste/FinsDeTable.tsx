@@ -6,8 +6,7 @@
 // back to when the record's sheet or form closes (retourFocus.ts).
 
 import { useMemo } from 'react';
-import type { DefinitionModule, Fiche } from '../../core';
-import { libelleFiche } from '../../core';
+import { type DefinitionModule, type Fiche, libelleFiche } from '../../core';
 import { Icone } from '../../ui';
 import { ligneTotaux, type ColonneListe } from './colonnesTelephone';
 import type { DroitsEspace } from '../contexte';

@@ -5,8 +5,7 @@
 
 import type { ReactNode } from 'react';
 import { compterPersonnalisations, type MiseEnPageTableau } from '../../documents';
-import { champStatut } from '../../core';
-import type { DefinitionModule, Fiche } from '../../core';
+import { champStatut, type DefinitionModule, type Fiche } from '../../core';
 import { BarreAlignement } from './BarreAlignement';
 import { BarreOutils } from './BarreOutils';
 import { CartesIndicateurs } from './CartesIndicateurs';

@@ -1,9 +1,6 @@
 // How one value of a record is shown in the list and on the sheet.
 
-import type { DefinitionChamp, Fiche } from '../../core';
-import { libelleFiche } from '../../core';
-import { texteMontant } from '../../core';
-import { classeStatut } from '../../core';
+import { type DefinitionChamp, type Fiche, libelleFiche, texteMontant, classeStatut } from '../../core';
 
 export function texteValeur(valeur: unknown): string {
   return valeur === null || valeur === undefined ? '' : String(valeur);

@@ -1,9 +1,6 @@
 // The phone list: at most three columns, with short headers, their alignment, and the totals row.
 
-import { champStatut } from '../../core';
-import type { DefinitionChamp, DefinitionModule, Fiche } from '../../core';
-import { estChampMontant, formaterMontant } from '../../core';
-import { versNombre } from '../../core';
+import { champStatut, type DefinitionChamp, type DefinitionModule, type Fiche, estChampMontant, formaterMontant, versNombre } from '../../core';
 import { natureColonne, type NatureColonne } from './natureColonne';
 
 export type Alignement = 'gauche' | 'centre' | 'droite';

@@ -1,7 +1,6 @@
 // KPI cards above the list: each indicator of the module over the listed records.
 
-import type { DefinitionModule, Fiche } from '../../core';
-import { formaterMontant } from '../../core';
+import { type DefinitionModule, type Fiche, formaterMontant } from '../../core';
 
 export interface CarteIndicateur {
   libelle: string;

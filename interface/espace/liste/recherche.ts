@@ -1,10 +1,7 @@
 // Search, status filter and sort of a module's list. Pure functions of the records and the list state;
 // the workspace recomputes the listed records with them on every change.
 
-import { champStatut } from '../../core';
-import type { DefinitionChamp, DefinitionModule, Fiche } from '../../core';
-import { estChampMontant } from '../../core';
-import { versNombre } from '../../core';
+import { champStatut, type DefinitionChamp, type DefinitionModule, type Fiche, estChampMontant, versNombre } from '../../core';
 
 /** Filter value that keeps every status. */
 export const FILTRE_TOUS = 'TOUS';

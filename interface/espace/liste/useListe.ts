@@ -44,9 +44,11 @@ export function useListe(module: DefinitionModule, fiches: readonly Fiche[] | nu
   const triees = useMemo(() => (fiches ? trierFiches(module, fiches, tri) : []), [module, fiches, tri]);
   const listees = useMemo(() => filtrerFiches(module, triees, recherche, filtre), [module, triees, recherche, filtre]);
   // The indicators add and count: they depend on which records are listed, not on their order, so a
-  // sort click does not recompute them.
+  // sort click does not recompute them (hence the dependencies: what `listees` is made of, less the sort).
+  /* eslint-disable react-hooks/exhaustive-deps */
   const cartes = useMemo(() => cartesIndicateurs(module, listees, devise), [module, fiches, recherche, filtre, devise]);
   const exemples = useMemo(() => nombreExemples(listees), [fiches, recherche, filtre]);
+  /* eslint-enable react-hooks/exhaustive-deps */
 
   const memoriser = () => memoriserEtatListe(module.id, { recherche, filtre, tri, defilement: defilement.current });
   useEffect(memoriser, [module.id, recherche, filtre, tri]);

@@ -7,12 +7,9 @@
 // arrives after the session changed is dropped; a replay only removes from the queue the requests it sent
 // (a change queued meanwhile stays); snapshots are applied in the order they were asked for.
 
-import { superposerStructure, structureParDefaut, type Structure } from '../../core';
+import { superposerStructure, structureParDefaut, type Structure, type StockageCleValeur, instantIso, uuid, type Fiche } from '../../core';
 import { creerMagasin } from '../../ui';
-import type { StockageCleValeur } from '../../core';
-import { instantIso, uuid, type Fiche } from '../../core';
-import { fileConflits, messageResolution, type ChoixConflit, type ConflitSync, type ResultatSync } from '../../sync';
-import { versionDe } from '../../sync';
+import { fileConflits, messageResolution, type ChoixConflit, type ConflitSync, type ResultatSync, versionDe } from '../../sync';
 import { deconnecterServeur, envoyerMutation, lireSnapshot, type ReponseMutation } from './api';
 import { ajouterALaFile, ecrireFileHorsLigne, lireFileHorsLigne, retirerRequetesFiche } from './fileHorsLigne';
 import { ecrireJeton, lireJeton, retirerJeton } from './jeton';

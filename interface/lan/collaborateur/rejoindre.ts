@@ -2,8 +2,7 @@
 // signing in (salt lookup when needed, the form's checks, the hashes, the sign-in request). Each gives back
 // either what the screen keeps or the one message to show.
 
-import { genererSelHex, hacherSecret } from '../../accounts';
-import { estPinValide } from '../../accounts';
+import { genererSelHex, hacherSecret, estPinValide } from '../../accounts';
 import { connecterCollaborateur, demanderSel, rejoindreEquipe, type DemandeConnexion } from './api';
 import { libelleAppareil } from './appareil';
 import {

@@ -1,8 +1,7 @@
 // The workspace's record source in a collaborator's browser: it reads the tables received from the owner's
 // server and sends each save or deletion to it through the client (queued while the network is away).
 
-import { uuid, type Fiche } from '../../core';
-import type { SourceFiches } from '../../core';
+import { uuid, type Fiche, type SourceFiches } from '../../core';
 import type { ClientCollaborateur } from './clientCollaborateur';
 
 /**

@@ -9,8 +9,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { creerCollaborateur, lireComptes, type Compte } from '../../accounts';
 import { ajouterJournal } from '../../core';
-import { texteErreur } from '../../bridge';
-import { ouvrirWhatsApp } from '../../bridge';
+import { texteErreur, ouvrirWhatsApp, ecrirePressePapiers } from '../../bridge';
 import { PRODUIT } from '../../definitions';
 import { useMessage, type Annonce } from '../../ui';
 import { ajouterInvitation, enregistrerInvitations, lireInvitations } from '../invitations/stockage';
@@ -24,7 +23,6 @@ import type { EtatServeurWifi, SessionWifi } from '../serveur/types';
 import type { Invitation } from '../invitations/invitation';
 import { basculerActifCompte } from './comptesEquipe';
 import { useInvitationCourante } from './invitationCourante';
-import { ecrirePressePapiers } from '../../bridge';
 import {
   MESSAGES_EQUIPE,
   messageCollaborateurCree,

@@ -1,6 +1,5 @@
 // The texts the server's actions show in the team screen's banner, and their journal actions.
 
-import { UTILISATEUR_PROPRIETAIRE } from '../../core';
 
 export const MESSAGE_APERCU_NAVIGATEUR =
   "Le serveur Wi-Fi local intégré s'exécute nativement sur l'application Windows (.exe) et Android (.apk). En aperçu navigateur, utilisez les paquets de synchronisation (.json) ou lancez l'application installée.";
@@ -19,8 +18,6 @@ export function messageAppareilRevoque(cible: string): string {
   return `Appareil « ${cible} » déconnecté et révoqué immédiatement.`;
 }
 
-/** Journal user when no account is signed in. */
-export const UTILISATEUR_PAR_DEFAUT = UTILISATEUR_PROPRIETAIRE;
 /** Journal user of a collaborator's change that names nobody. */
 export const UTILISATEUR_COLLABORATEUR_WIFI = 'collab_wifi';
 

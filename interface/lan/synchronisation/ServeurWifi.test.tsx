@@ -3,10 +3,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
 import { enregistrerFiche } from '../../core';
 import { baseVierge } from '../../core/stockage/baseDeTest.test-utils';
-import { etatServeurCourant } from './magasinEtat';
+import { etatServeurCourant, definirEtatServeur } from './magasinEtat';
 import { ServeurWifiProvider } from './ServeurWifi';
 import { etatParDefaut } from '../serveur/etat';
-import { definirEtatServeur } from './magasinEtat';
 
 function hote(actif: boolean) {
   const publies: string[] = [];

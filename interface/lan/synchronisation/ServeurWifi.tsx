@@ -3,9 +3,8 @@
 // screen, so that sharing goes on whatever screen is shown (or while the session is locked).
 
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useSyncExternalStore, type ReactNode } from 'react';
-import type { Structure } from '../../core';
+import { type Structure, surDonneesChangees } from '../../core';
 import { plateforme } from '../../bridge';
-import { surDonneesChangees } from '../../core';
 import { lireEtatServeurWifi } from '../serveur/commandes';
 import type { EtatServeurWifi, SessionWifi } from '../serveur/types';
 import { basculerServeurWifi, publierMaintenant, revoquerAppareilWifi, serveurJoignable, synchroniserMaintenant } from './actions';

@@ -1,10 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
 import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
-import { etatServeurCourant } from './magasinEtat';
+import { etatServeurCourant, definirEtatServeur } from './magasinEtat';
 import { MESSAGE_APERCU_NAVIGATEUR } from '../serveur/messages';
 import { basculerServeurWifi, revoquerAppareilWifi } from './actions';
-import { definirEtatServeur } from './magasinEtat';
 import { etatParDefaut } from '../serveur/etat';
 
 const SESSION = { token: '0123456789abcdef', identifiant: 'awa', nom_complet: 'Awa Diallo', role: 'operateur', device_label: 'Tablette', derniere_activite_ms: 1 };

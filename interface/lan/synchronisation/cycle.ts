@@ -3,8 +3,7 @@
 // invitations the server changed (merged: see comptesRecus.ts and fusion.ts), updates the status and
 // publishes a fresh snapshot when the data changed since the last one.
 
-import type { Structure } from '../../core';
-import { ecrireDansTransaction, enregistrerFiche, estTableModule, supprimerFiches, TABLE_COMPTES, type Fiche } from '../../core';
+import { type Structure, ecrireDansTransaction, enregistrerFiche, estTableModule, supprimerFiches, TABLE_COMPTES, type Fiche } from '../../core';
 import type { Invitation } from '../invitations/invitation';
 import type { Compte } from '../../accounts';
 import { fusionnerInvitations } from '../invitations/fusion';

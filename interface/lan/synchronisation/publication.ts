@@ -2,8 +2,7 @@
 // committed write of the store moves the data's generation on, and a publication records the generation
 // its snapshot was read at.
 
-import type { Structure } from '../../core';
-import { surDonneesChangees } from '../../core';
+import { type Structure, surDonneesChangees } from '../../core';
 import { publierSnapshotWifi } from '../serveur/commandes';
 import { construireSnapshot } from './snapshot';
 

@@ -1,9 +1,6 @@
 // The snapshot: everything collaborators may see, as one JSON text the server keeps and serves.
 
-import { lireDansTransaction, tablesModules, TABLE_COMPTES, TABLE_META, TABLE_PARAMETRES, CLE_TOMBSTONES, type EntreeCleValeur } from '../../core';
-import { lireListeTombstones } from '../../core';
-import { superposerStructure, type Structure } from '../../core';
-import { CLE_STRUCTURE } from '../../core';
+import { lireDansTransaction, tablesModules, TABLE_COMPTES, TABLE_META, TABLE_PARAMETRES, CLE_TOMBSTONES, type EntreeCleValeur, lireListeTombstones, superposerStructure, type Structure, CLE_STRUCTURE } from '../../core';
 import { PRODUIT } from '../../definitions';
 import type { Invitation } from '../invitations/invitation';
 import { CLE_INVITATIONS, invitationsEnMemoire, listeInvitationsLue } from '../invitations/stockage';

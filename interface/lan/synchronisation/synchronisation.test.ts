@@ -5,10 +5,9 @@ import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-
 import { construireSnapshot } from './snapshot';
 import { creerInvitation } from '../invitations/creation';
 import { enregistrerInvitations, lireInvitations } from '../invitations/stockage';
-import { etatServeurCourant } from './magasinEtat';
+import { etatServeurCourant, definirEtatServeur } from './magasinEtat';
 import { synchroniserServeurWifi } from './cycle';
 import type { MutationWifi, ReleveWifi } from '../serveur/types';
-import { definirEtatServeur } from './magasinEtat';
 import { etatParDefaut } from '../serveur/etat';
 
 const CONTRATS = 'contrats_social_media';

@@ -1,9 +1,7 @@
 // Settling a conflict on this installation: the chosen version is stored over the record with a version
 // above both sides, so that every installation that later receives it takes it as the newer one.
 
-import { CLES_ENVELOPPE, ecrireDansTransaction, instantIso, TABLE_JOURNAL, uuid, type Fiche } from '../../core';
-import { chainerEntree, lireQueueJournal } from '../../core';
-import { exigerTableModule } from '../../core';
+import { CLES_ENVELOPPE, ecrireDansTransaction, instantIso, TABLE_JOURNAL, uuid, type Fiche, chainerEntree, lireQueueJournal, exigerTableModule } from '../../core';
 import type { ChoixConflit, ConflitSync, ResultatSync } from '../types';
 import { versionDe } from '../paquets/comparaison';
 import { fileConflits } from './file';

@@ -1,13 +1,10 @@
 // Export of the sync package: every record of the five module tables except training records (example
 // records included), and the tombstone list, saved under the Documents folder.
 
-import { enregistrerFichier } from '../../bridge';
-import { texteVersBase64 } from '../../bridge';
-import { lireDansTransaction, TABLE_META, tablesModules, CLE_TOMBSTONES, type Fiche } from '../../core';
-import { lireListeTombstones } from '../../core';
+import { enregistrerFichier, texteVersBase64 } from '../../bridge';
+import { lireDansTransaction, TABLE_META, tablesModules, CLE_TOMBSTONES, type Fiche, lireListeTombstones, idCourtAppareil } from '../../core';
 // The installation's identifier is kept by the shell (it also shows it on the home dashboard); this one
 // file depends on the records core only.
-import { idCourtAppareil } from '../../core';
 import type { ResultatSync } from '../types';
 import { construirePaquet, nomFichierPaquet, texteDuPaquet, TYPE_MEDIA_PAQUET } from './format';
 

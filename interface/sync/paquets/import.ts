@@ -12,11 +12,7 @@
 // preview and "Appliquer" the owner or a collaborator may have changed a record, and a stale plan
 // would overwrite that change. The message gives what was actually written.
 
-import { TABLE_JOURNAL, TABLE_META, tablesModules, type Fiche } from '../../core';
-import { ecrireDansTransaction, lireDansTransaction, type TransactionEcriture } from '../../core';
-import { chainerEntree, lireQueueJournal } from '../../core';
-import { fusionnerListes } from '../../core';
-import { ecrireListe, lireListeStockee, magasinMeta } from '../../core';
+import { TABLE_JOURNAL, TABLE_META, tablesModules, type Fiche, ecrireDansTransaction, lireDansTransaction, type TransactionEcriture, chainerEntree, lireQueueJournal, fusionnerListes, ecrireListe, lireListeStockee, magasinMeta } from '../../core';
 import type { ApercuImport, ComptesImport, EchecImport, PlanImport, ResultatSync } from '../types';
 import { fileConflits } from '../conflits/file';
 import { lirePaquet, MESSAGE_PAQUET_INVALIDE, type PaquetRecu } from './format';

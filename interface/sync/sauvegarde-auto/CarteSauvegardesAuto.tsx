@@ -1,8 +1,7 @@
 // The "Sauvegardes automatiques" card of the settings screen: off, the form that turns them on; on, the
 // folder, the last backup and any failure, "Sauvegarder maintenant" and "Désactiver".
 
-import type { FormEvent, Ref } from 'react';
-import { useLayoutEffect, useRef } from 'react';
+import { type FormEvent, type Ref, useLayoutEffect, useRef } from 'react';
 import { Icone } from '../../ui';
 import { useEtatSauvegardeAuto } from './etat';
 import { EXPLICATION, ligneDerniereSauvegarde, ligneEchec, MESSAGES_AUTO, PHRASE_CLE_CONSERVEE, TITRE_CARTE } from './messages';

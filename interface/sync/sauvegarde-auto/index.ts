@@ -3,5 +3,5 @@
 // files, a status on the settings card and an alert on the home dashboard after a failure.
 
 export { carteSauvegardesAuto } from './carte';
-export type { AlerteSauvegardeAuto } from './AlerteSauvegardeAuto';
+;
 export { useSauvegardesAuto } from './useSauvegardesAuto';

@@ -4,8 +4,7 @@
 // screen's message box, refusals under the form.
 
 import { useEffect, useRef, useState } from 'react';
-import { plateforme } from '../../bridge';
-import { texteEchec } from '../../bridge';
+import { plateforme, texteEchec } from '../../bridge';
 import { phraseSuffisante } from '../sauvegarde/chiffrement';
 import { MESSAGE_PHRASE_COURTE } from '../sauvegarde/messages';
 import { creerCleAuto, lireCleAuto, type CleSauvegardeAuto } from './cle';

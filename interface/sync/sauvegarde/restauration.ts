@@ -11,10 +11,8 @@
 // Accounts, `meta` (device id, tombstones, invitations), `formation` and the preferences kept in web
 // storage are not touched.
 
-import { ecrireStructure, superposerStructure, type Structure } from '../../core';
+import { ecrireStructure, superposerStructure, type Structure, ecrireDansTransaction, TABLE_JOURNAL, TABLE_PARAMETRES, UTILISATEUR_PROPRIETAIRE, chainerEntree, lireQueueJournal } from '../../core';
 import { ErreurVelmor } from '../../bridge';
-import { ecrireDansTransaction, TABLE_JOURNAL, TABLE_PARAMETRES, UTILISATEUR_PROPRIETAIRE } from '../../core';
-import { chainerEntree, lireQueueJournal } from '../../core';
 import { dechiffrerSauvegarde } from './chiffrement';
 import { lireChargeUtile } from './chargeUtile';
 import { MESSAGE_RESTAURATION_INVALIDE } from './messages';

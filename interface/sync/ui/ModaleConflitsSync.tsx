@@ -4,8 +4,7 @@
 // cannot be settled twice.
 
 import { useEffect, useRef, useState } from 'react';
-import { Dialogue } from '../../ui';
-import { Icone } from '../../ui';
+import { Dialogue, Icone } from '../../ui';
 import type { ChoixConflit, ConflitSync } from '../types';
 import { badgeSource, lignesConflit, nomModule, titreConflits, versionAffichee } from './lignesConflit';
 import '../../styles/sync.css';

@@ -1,6 +1,6 @@
 // The sync screens' pieces: the conflict dialog and its place in the frame, the package buttons of the
 // team screen with the import preview.
 
-export type { ModaleConflitsSync } from './ModaleConflitsSync';
+;
 export { ConflitsSync } from './ConflitsSync';
 export { BoutonsPaquetsSync } from './BoutonsPaquetsSync';

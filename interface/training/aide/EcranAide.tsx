@@ -3,9 +3,7 @@
 // screen state: each visit mounts the screen afresh, so it always opens on "Prise en main".
 
 import { Fragment, useMemo, useState, type ReactNode } from 'react';
-import { catalogueModules } from '../../core';
-import type { DefinitionModule } from '../../core';
-import type { ContexteEcran } from '../../core';
+import { catalogueModules, type DefinitionModule, type ContexteEcran } from '../../core';
 import { Icone } from '../../ui';
 import { NOM_PRODUIT, SUPPORT_AFFICHE } from '../apropos/identite';
 import { CARTES_PRISE_EN_MAIN, SUJET_PRISE_EN_MAIN, sujetsModules, type Sujet, type SujetModule } from './sujetsAide';

@@ -1,2 +1,2 @@
-export { creerPileRetour, type RANGS_RETOUR, type PileRetour, type RangRetour } from './pileRetour';
+export { creerPileRetour,    } from './pileRetour';
 export { FournisseurPileRetour, usePileRetour, useRetour } from './useRetour';
