@@ -27,27 +27,5 @@ export interface ResultatVerification {
   anomalieIndex?: number;
 }
 
-/** Every action code written to the journal. */
-export const ACTIONS_JOURNAL = [
-  'CREATION',
-  'MODIFICATION',
-  'SUPPRESSION_GROUPEE',
-  'SYNC_TOMBSTONES',
-  'GENERATION_EXEMPLES',
-  'EFFACEMENT_EXEMPLES',
-  'RESTAURATION_SAUVEGARDE',
-  'CONFLIT_RESOLU_LOCAL',
-  'CONFLIT_RESOLU_DISTANT',
-  'INITIALISATION',
-  'MAJ_PARAMETRES',
-  'DEMARRAGE_WIFI_LOCAL',
-  'ARRET_WIFI_LOCAL',
-  'AJOUT_COLLABORATEUR',
-  'REACTIVATION_COLLAB',
-  'REVOCATION_COLLAB',
-  'REVOCATION_APPAREIL_WIFI',
-  'INVITATION_VALIDEE',
-] as const;
-
 /** User name of callers that have no signed-in account at hand. */
 export const UTILISATEUR_PROPRIETAIRE = 'proprietaire';
