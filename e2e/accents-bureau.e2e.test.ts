@@ -81,7 +81,11 @@ describe('accents des capitales dans la fenêtre de bureau', () => {
     };
     let style = { police: '', couleur: '', fond: '' };
     const place = await hausse(async (texte) => {
-      const boite = await s!.executer<{ x0: number; y0: number; x1: number; y1: number; police: string; couleur: string; fond: string }>(PLACER_TEXTE, selecteur, texte);
+      const boite = await s!.executer<{ x0: number; y0: number; x1: number; y1: number; police: string; couleur: string; fond: string }>(
+        PLACER_TEXTE,
+        selecteur,
+        texte,
+      );
       style = boite;
       return boite;
     });
@@ -132,7 +136,11 @@ describe('accents des capitales dans la fenêtre de bureau', () => {
         await verifier(`${largeur} ${theme} formulaire, liste déroulante`, '[data-testid="champ-statut"]');
         await verifier(`${largeur} ${theme} formulaire, libellé`, '.velmor-champ .velmor-libelle');
         await cliquer(s, 'btn-retour-vue-module');
-        if (await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="modal-protection"] button, [data-testid="btn-abandonner-formulaire"]'));`)) {
+        if (
+          await s.executer<boolean>(
+            `return Boolean(document.querySelector('[data-testid="modal-protection"] button, [data-testid="btn-abandonner-formulaire"]'));`,
+          )
+        ) {
           await s.executer(`document.querySelector('[data-testid="btn-abandonner-formulaire"]')?.click();`);
         }
         await verifier(`${largeur} ${theme} barre latérale`, '[data-testid="nav-equipe"] .velmor-laterale-texte');

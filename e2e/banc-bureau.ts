@@ -52,10 +52,7 @@ export interface BancBureau {
  * isolated environment (a stand-in program, say) before the driver starts with it, and may answer with
  * another program or working folder to start the application with.
  */
-export function bancBureau(
-  nom: string,
-  preparer?: (env: NodeJS.ProcessEnv, racine: string) => Promise<ReglagesBanc | void>,
-): BancBureau {
+export function bancBureau(nom: string, preparer?: (env: NodeJS.ProcessEnv, racine: string) => Promise<ReglagesBanc | void>): BancBureau {
   let xvfb: (Processus & { affichage: string }) | null = null;
   let pilote: (Processus & { url: string }) | null = null;
   let binaire = BINAIRE;

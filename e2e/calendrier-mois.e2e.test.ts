@@ -50,8 +50,12 @@ describe('calendrier des publications dans la fenêtre de bureau', () => {
 
     await cliquer(s, 'vue-calendrier-mois');
     // The month opens on today's, today marked.
-    const aujourdhui = await s.executer<string>(`const d = new Date(); return [d.getDate(), d.getMonth() + 1].map((n) => String(n).padStart(2, '0')).join('/') + '/' + d.getFullYear();`);
-    expect(await s.executer<string | null>(`return document.querySelector('[aria-current="date"]')?.dataset.testid ?? null;`)).toBe(`jour-calendrier-${aujourdhui}`);
+    const aujourdhui = await s.executer<string>(
+      `const d = new Date(); return [d.getDate(), d.getMonth() + 1].map((n) => String(n).padStart(2, '0')).join('/') + '/' + d.getFullYear();`,
+    );
+    expect(await s.executer<string | null>(`return document.querySelector('[aria-current="date"]')?.dataset.testid ?? null;`)).toBe(
+      `jour-calendrier-${aujourdhui}`,
+    );
     await mkdir(captures, { recursive: true });
     await writeFile(join(captures, 'mois-ouverture-bureau-clair.png'), await s.capture());
     await allerEnNovembre2026(s);
@@ -101,16 +105,28 @@ describe('calendrier des publications dans la fenêtre de bureau', () => {
         await cliquer(s, `vue-calendrier-${vue}`);
         // The week of the moved post (the month opened the week on the day of its own month it stood on).
         if (vue === 'semaine') {
-          for (let n = 0; n < 6 && (await s.executer<string>(`return document.querySelector('[data-testid="titre-calendrier"]').textContent;`)) !== 'Semaine du 16 au 22 novembre 2026'; n++) {
+          for (
+            let n = 0;
+            n < 6 &&
+            (await s.executer<string>(`return document.querySelector('[data-testid="titre-calendrier"]').textContent;`)) !==
+              'Semaine du 16 au 22 novembre 2026';
+            n++
+          ) {
             await s.executer(`document.querySelector('[aria-label="Semaine suivante"]').click();`);
           }
           await attendreTexte(s, 'titre-calendrier', 'Semaine du 16 au 22 novembre 2026');
         }
-        for (const [nom, largeur, hauteur] of [['bureau', 1200, 800], ['tablette', 820, 900], ['telephone', 390, 844]] as const) {
+        for (const [nom, largeur, hauteur] of [
+          ['bureau', 1200, 800],
+          ['tablette', 820, 900],
+          ['telephone', 390, 844],
+        ] as const) {
           await s.redimensionner(largeur, hauteur);
           await s.attendreQue(`window.innerWidth === ${largeur}`);
           // The switch just under the window's top bar, the calendar below it.
-          await s.executer(`const e = document.querySelector('[aria-label="Affichage des publications"]'); window.scrollTo(0, e.getBoundingClientRect().top + window.scrollY - 80);`);
+          await s.executer(
+            `const e = document.querySelector('[aria-label="Affichage des publications"]'); window.scrollTo(0, e.getBoundingClientRect().top + window.scrollY - 80);`,
+          );
           await image(s);
           await writeFile(join(captures, `${vue}-${nom}-${theme}.png`), await s.capture());
           expect(await horsFenetre(), `${vue} ${nom} ${theme}`).toEqual([]);

@@ -67,7 +67,10 @@ function contratsProprietaire(s: SessionFenetre): Promise<Record<string, [string
   );
 }
 
-const nomsProprietaire = async (s: SessionFenetre) => Object.values(await contratsProprietaire(s)).map(([nom]) => nom).sort();
+const nomsProprietaire = async (s: SessionFenetre) =>
+  Object.values(await contratsProprietaire(s))
+    .map(([nom]) => nom)
+    .sort();
 
 /** The workspace's message line (it also holds an icon and a close button). */
 const messageModule = (onglet: Page) => onglet.getByTestId('message-info-module').locator('span').textContent();
@@ -105,7 +108,11 @@ function ficheServeur(onglet: Page, nomClient: string): Promise<Record<string, u
 async function regarder(onglet: Page, nom: string): Promise<void> {
   await mkdir(captures, { recursive: true });
   const themeInitial = await onglet.evaluate(() => document.documentElement.dataset.theme ?? '');
-  for (const [largeur, hauteur] of [[1200, 800], [820, 1000], [390, 844]]) {
+  for (const [largeur, hauteur] of [
+    [1200, 800],
+    [820, 1000],
+    [390, 844],
+  ]) {
     await onglet.setViewportSize({ width: largeur, height: hauteur });
     for (const theme of ['clair', 'sombre']) {
       await onglet.evaluate((t) => {
@@ -116,7 +123,10 @@ async function regarder(onglet: Page, nom: string): Promise<void> {
       await onglet.screenshot({ path: `${captures}${nom}-${largeur}-${theme}.png` });
       const debordements = await onglet.evaluate(() =>
         [...document.querySelectorAll('body *')]
-          .filter((e) => { const r = e.getBoundingClientRect(); return r.width > 1 && (r.right > window.innerWidth + 0.5 || r.left < -0.5) && !e.closest('.velmor-table-defilement, [data-testid^="liste-"]'); })
+          .filter((e) => {
+            const r = e.getBoundingClientRect();
+            return r.width > 1 && (r.right > window.innerWidth + 0.5 || r.left < -0.5) && !e.closest('.velmor-table-defilement, [data-testid^="liste-"]');
+          })
           .map((e) => `${(e as HTMLElement).dataset.testid ?? e.className} « ${(e.textContent ?? '').slice(0, 30)} »`),
       );
       expect(debordements, `${nom} ${largeur} ${theme}`).toEqual([]);
@@ -160,7 +170,10 @@ describe('le navigateur du collaborateur face à la fenêtre du propriétaire', 
       await regarder(onglet, 'rejoindre');
 
       await onglet.getByTestId('btn-verifier-invitation-wifi').click();
-      await onglet.getByTestId('bloc-personnalisation-premier-acces').waitFor({ timeout: 30_000 }).catch(() => undefined);
+      await onglet
+        .getByTestId('bloc-personnalisation-premier-acces')
+        .waitFor({ timeout: 30_000 })
+        .catch(() => undefined);
       await onglet.getByTestId('form-connexion-collaborateur').waitFor();
       expect(await onglet.getByTestId('info-rejoindre').textContent()).toBe(
         `Invitation validée pour ${COLLABORATEUR.nom}. Connectez-vous et personnalisez immédiatement votre mot de passe et votre PIN.`,
@@ -208,9 +221,7 @@ describe('le navigateur du collaborateur face à la fenêtre du propriétaire', 
       expect(await basculerPartage(s, true)).toBe(port);
       await expect.poll(() => onglet.getByTestId('compteur-brouillons-wifi').count(), { timeout: 30_000 }).toBe(0);
       expect(await banniere.evaluate((e) => getComputedStyle(e).backgroundColor)).toBe('rgb(29, 63, 145)');
-      await expect
-        .poll(() => nomsProprietaire(s), { timeout: 20_000 })
-        .toEqual(['Brouillon hors ligne 1', 'Brouillon hors ligne 2', 'Client du Wi-Fi équipe']);
+      await expect.poll(() => nomsProprietaire(s), { timeout: 20_000 }).toEqual(['Brouillon hors ligne 1', 'Brouillon hors ligne 2', 'Client du Wi-Fi équipe']);
       const premier = await ficheServeur(onglet, 'Brouillon hors ligne 1');
       const second = await ficheServeur(onglet, 'Brouillon hors ligne 2');
       expect(String(premier?.modifie_le) < String(second?.modifie_le)).toBe(true);

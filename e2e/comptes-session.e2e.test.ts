@@ -50,9 +50,7 @@ describe.each([
     try {
       const page = await contexte.newPage();
       const erreurs = await ouvrir(page, adresse);
-      expect(await page.evaluate(() => [window.isSecureContext, typeof crypto.subtle])).toEqual(
-        contexteSur ? [true, 'object'] : [false, 'undefined'],
-      );
+      expect(await page.evaluate(() => [window.isSecureContext, typeof crypto.subtle])).toEqual(contexteSur ? [true, 'object'] : [false, 'undefined']);
 
       await page.getByTestId('champ-identifiant').fill('Mireille');
       await page.getByTestId('champ-pin').fill('48a2915');

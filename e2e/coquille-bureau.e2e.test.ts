@@ -32,10 +32,10 @@ describe('coquille dans la fenêtre de bureau', () => {
     await attendreTexte(s, 'kpi-total-fiches', '15');
     for (const id of MODULES) {
       await cliquer(s, `nav-${id}`);
-      await s.attendreQue(
-        `document.querySelector('[data-testid="module-${id}"]')?.textContent.includes('3 éléments (exemples)')`,
-      );
-      expect(await s.executer<string | null>(`return document.querySelector('[data-testid^="nav-module"][aria-current="page"]')?.dataset.testid ?? null;`)).toBe(`nav-${id}`);
+      await s.attendreQue(`document.querySelector('[data-testid="module-${id}"]')?.textContent.includes('3 éléments (exemples)')`);
+      expect(
+        await s.executer<string | null>(`return document.querySelector('[data-testid^="nav-module"][aria-current="page"]')?.dataset.testid ?? null;`),
+      ).toBe(`nav-${id}`);
     }
     await cliquer(s, 'nav-accueil');
     await attendreTexte(s, 'kpi-total-fiches', '15');

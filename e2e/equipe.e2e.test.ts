@@ -43,17 +43,14 @@ async function api(base: string, chemin: string, corps?: unknown, jeton?: string
 
 /** The banner's text once it reads `attendu` (a text or a pattern). */
 async function messageEquipe(s: SessionFenetre, attendu: RegExp): Promise<string> {
-  await s.attendreQue(
-    `${attendu.toString()}.test(document.querySelector('[data-testid="message-equipe"]')?.textContent ?? '')`,
-    60_000,
-  );
+  await s.attendreQue(`${attendu.toString()}.test(document.querySelector('[data-testid="message-equipe"]')?.textContent ?? '')`, 60_000);
   return (await texte(s, 'message-equipe')) ?? '';
 }
 
 describe("l'équipe et le Wi-Fi local dans la fenêtre de bureau", () => {
   const banc = bancBureau('equipe');
 
-  it("crée un collaborateur, partage, reçoit sa fiche par le cycle, puis révoque son appareil", async () => {
+  it('crée un collaborateur, partage, reçoit sa fiche par le cycle, puis révoque son appareil', async () => {
     const s = await banc.ouvrir();
     await s.redimensionner(1200, 800);
     await creerProprietaire(s);
@@ -105,7 +102,15 @@ describe("l'équipe et le Wi-Fi local dans la fenêtre de bureau", () => {
     expect(connexion.statut, JSON.stringify(connexion.json)).toBe(200);
     const jeton = String(connexion.json.token);
 
-    const fiche = { id: randomUUID(), numero_contrat: 'CON-WIFI-1', nom_client: 'Client du Wi-Fi équipe', date_debut: '01/12/2026', date_renouvellement: '01/01/2027', quantite: 3, prix_unitaire: 150000 };
+    const fiche = {
+      id: randomUUID(),
+      numero_contrat: 'CON-WIFI-1',
+      nom_client: 'Client du Wi-Fi équipe',
+      date_debut: '01/12/2026',
+      date_renouvellement: '01/01/2027',
+      quantite: 3,
+      prix_unitaire: 150000,
+    };
     const change = await api(base, '/api/wifi/mutate', { op_uuid: randomUUID(), type: 'upsert', table: TABLE_CONTRATS, record: fiche }, jeton);
     expect(change.statut, JSON.stringify(change.json)).toBe(200);
 
@@ -127,10 +132,18 @@ describe("l'équipe et le Wi-Fi local dans la fenêtre de bureau", () => {
 
     // Wrong PINs on the account: the server holds it back, and the server card says since when.
     for (let essai = 0; essai < 5; essai++) {
-      const mauvais = await api(base, '/api/wifi/login', { identifiant: COLLABORATEUR.identifiant, pin_hash_hex: 'f'.repeat(64), mot_de_passe_hash_hex: 'f'.repeat(64), device_label: 'devineur' });
+      const mauvais = await api(base, '/api/wifi/login', {
+        identifiant: COLLABORATEUR.identifiant,
+        pin_hash_hex: 'f'.repeat(64),
+        mot_de_passe_hash_hex: 'f'.repeat(64),
+        device_label: 'devineur',
+      });
       expect(mauvais.statut).not.toBe(200);
     }
-    await s.attendreQue(`/Compte nadia5\\d\\d:\\d\\d:\\d\\d\\d\\d:\\d\\d:\\d\\d/.test(document.querySelector('[data-testid="essais-retenus"]')?.textContent ?? '')`, 15_000);
+    await s.attendreQue(
+      `/Compte nadia5\\d\\d:\\d\\d:\\d\\d\\d\\d:\\d\\d:\\d\\d/.test(document.querySelector('[data-testid="essais-retenus"]')?.textContent ?? '')`,
+      15_000,
+    );
 
     await regarderEcran(s);
 
@@ -140,7 +153,12 @@ describe("l'équipe et le Wi-Fi local dans la fenêtre de bureau", () => {
     const apres = await api(base, '/api/wifi/snapshot', undefined, jeton);
     expect(apres.statut).toBe(401);
     expect(apres.json.ok).toBe(false);
-    const refus = await api(base, '/api/wifi/mutate', { op_uuid: randomUUID(), type: 'upsert', table: TABLE_CONTRATS, record: { ...fiche, nom_client: 'Après révocation' } }, jeton);
+    const refus = await api(
+      base,
+      '/api/wifi/mutate',
+      { op_uuid: randomUUID(), type: 'upsert', table: TABLE_CONTRATS, record: { ...fiche, nom_client: 'Après révocation' } },
+      jeton,
+    );
     expect(refus.statut).toBe(401);
 
     await cliquer(s, 'btn-toggle-wifi');

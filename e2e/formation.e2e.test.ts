@@ -118,159 +118,173 @@ describe('formation, aide et à propos dans la fenêtre de bureau', () => {
     }
   }
 
-  it("s'entraîne sur le module 1 sans toucher aux vraies fiches, réussit son évaluation, enregistre le certificat et échoue au module 2", () =>
-    dansFenetre(async (s) => {
-      const avant = await lireTable(s, TABLE_CONTRATS);
-      const module1 = moduleParId('module1')!;
+  it(
+    "s'entraîne sur le module 1 sans toucher aux vraies fiches, réussit son évaluation, enregistre le certificat et échoue au module 2",
+    () =>
+      dansFenetre(async (s) => {
+        const avant = await lireTable(s, TABLE_CONTRATS);
+        const module1 = moduleParId('module1')!;
 
-      // Practice: training mode on, module 1 opened, one practice record created through the form.
-      await cliquer(s, 'nav-formation');
-      await s.attendreQue(`document.querySelector('[data-testid="ecran-formation"]')`);
-      await cliquer(s, 'pratiquer-module1');
-      await s.attendreQue(`document.querySelector('[data-testid="banniere-formation"]')`);
-      // No practice record yet: the module's list is empty, whatever the real records.
-      await s.attendreQue(`document.querySelector('[data-testid="ajouter-module1"]')`);
-      expect(await texte(s, 'liste-module1')).toBeNull();
-      await cliquer(s, 'ajouter-module1');
-      await saisir(s, 'champ-nom_client', CLIENT_EXERCICE);
-      await saisir(s, 'champ-quantite', '2');
-      await saisir(s, 'champ-prix_unitaire', '50000');
-      await saisir(s, 'champ-montant_verse', '50000');
-      await cliquer(s, 'bouton-enregistrer');
-      await s.attendreQue(`document.querySelector('[data-testid="liste-module1"]')?.textContent.includes(${JSON.stringify(CLIENT_EXERCICE)})`);
-      const enFormation = await lireTable(s, TABLE_CONTRATS);
-      const pratiques = enFormation.fiches.filter((f) => f.est_formation);
-      expect(pratiques.map((f) => f.nom_client)).toEqual([CLIENT_EXERCICE]);
-      expect(enFormation.fiches.filter((f) => !f.est_formation)).toEqual(avant.fiches);
+        // Practice: training mode on, module 1 opened, one practice record created through the form.
+        await cliquer(s, 'nav-formation');
+        await s.attendreQue(`document.querySelector('[data-testid="ecran-formation"]')`);
+        await cliquer(s, 'pratiquer-module1');
+        await s.attendreQue(`document.querySelector('[data-testid="banniere-formation"]')`);
+        // No practice record yet: the module's list is empty, whatever the real records.
+        await s.attendreQue(`document.querySelector('[data-testid="ajouter-module1"]')`);
+        expect(await texte(s, 'liste-module1')).toBeNull();
+        await cliquer(s, 'ajouter-module1');
+        await saisir(s, 'champ-nom_client', CLIENT_EXERCICE);
+        await saisir(s, 'champ-quantite', '2');
+        await saisir(s, 'champ-prix_unitaire', '50000');
+        await saisir(s, 'champ-montant_verse', '50000');
+        await cliquer(s, 'bouton-enregistrer');
+        await s.attendreQue(`document.querySelector('[data-testid="liste-module1"]')?.textContent.includes(${JSON.stringify(CLIENT_EXERCICE)})`);
+        const enFormation = await lireTable(s, TABLE_CONTRATS);
+        const pratiques = enFormation.fiches.filter((f) => f.est_formation);
+        expect(pratiques.map((f) => f.nom_client)).toEqual([CLIENT_EXERCICE]);
+        expect(enFormation.fiches.filter((f) => !f.est_formation)).toEqual(avant.fiches);
 
-      // Training mode off: the module lists the real records only, and none of them changed.
-      await cliquer(s, 'btn-quitter-formation');
-      await s.attendreQue(`!document.querySelector('[data-testid="banniere-formation"]')`);
-      await cliquer(s, 'nav-module1');
-      await s.attendreQue(`document.querySelector('[data-testid="liste-module1"] tbody tr:not(.velmor-espaceur)')`);
-      expect(await texte(s, 'liste-module1')).not.toContain(CLIENT_EXERCICE);
-      expect((await lireTable(s, TABLE_CONTRATS)).fiches.filter((f) => !f.est_formation)).toEqual(avant.fiches);
+        // Training mode off: the module lists the real records only, and none of them changed.
+        await cliquer(s, 'btn-quitter-formation');
+        await s.attendreQue(`!document.querySelector('[data-testid="banniere-formation"]')`);
+        await cliquer(s, 'nav-module1');
+        await s.attendreQue(`document.querySelector('[data-testid="liste-module1"] tbody tr:not(.velmor-espaceur)')`);
+        expect(await texte(s, 'liste-module1')).not.toContain(CLIENT_EXERCICE);
+        expect((await lireTable(s, TABLE_CONTRATS)).fiches.filter((f) => !f.est_formation)).toEqual(avant.fiches);
 
-      // The course counts the practice record; the evaluation passed with every right answer.
-      await cliquer(s, 'nav-formation');
-      await s.attendreQue(`document.querySelector('[data-testid="ecran-formation"]')`);
-      await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain("Fiches d'entraînement créées\u00a0: 1");
-      await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain('À commencer');
-      await repondre(s, 'module1');
-      expect(await messageFormation(s, /Évaluation réussie/)).toContain(
-        `Évaluation réussie pour « ${module1.nom} » : 20/20 (5/5 bonnes réponses). Certificat officiel débloqué !`,
-      );
-      expect(await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="quiz-formation"]'));`)).toBe(false);
-      await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain('Réussi');
+        // The course counts the practice record; the evaluation passed with every right answer.
+        await cliquer(s, 'nav-formation');
+        await s.attendreQue(`document.querySelector('[data-testid="ecran-formation"]')`);
+        await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain("Fiches d'entraînement créées\u00a0: 1");
+        await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain('À commencer');
+        await repondre(s, 'module1');
+        expect(await messageFormation(s, /Évaluation réussie/)).toContain(
+          `Évaluation réussie pour « ${module1.nom} » : 20/20 (5/5 bonnes réponses). Certificat officiel débloqué !`,
+        );
+        expect(await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="quiz-formation"]'));`)).toBe(false);
+        await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain('Réussi');
 
-      // The certificate, saved under the isolated Documents folder: one A4 portrait page that names the
-      // learner, the module, the mark and the certificate number.
-      await cliquer(s, 'certificat-module1');
-      await cliquer(s, 'telecharger-titre-pdf');
-      const enregistre = await messageFormation(s, /Fichier enregistré dans : /);
-      const chemin = /Fichier enregistré dans : (.+?\.pdf)/.exec(enregistre)?.[1];
-      expect(chemin, enregistre).toBeTruthy();
-      expect(chemin!.startsWith(join(banc.racine, 'profil', 'Documents'))).toBe(true);
-      const info = await pdfinfo(chemin!);
-      expect(info).toMatch(/Page size:\s+595\.2\d x 841\.8\d pts \(A4\)/);
-      expect(info).toMatch(/Pages:\s+1\n/);
-      const certificat = await pdftexte(chemin!);
-      const { nomComplet } = await lireTable(s, TABLE_CONTRATS);
-      for (const attendu of [nomComplet, module1.nom, '20/20']) expect(certificat, attendu).toContain(attendu);
-      const reference = /CERT-SCP-MODULE1-\d{4}/.exec(certificat)?.[0];
-      expect(reference, certificat).toBeTruthy();
-      expect(basename(chemin!)).toContain(reference);
+        // The certificate, saved under the isolated Documents folder: one A4 portrait page that names the
+        // learner, the module, the mark and the certificate number.
+        await cliquer(s, 'certificat-module1');
+        await cliquer(s, 'telecharger-titre-pdf');
+        const enregistre = await messageFormation(s, /Fichier enregistré dans : /);
+        const chemin = /Fichier enregistré dans : (.+?\.pdf)/.exec(enregistre)?.[1];
+        expect(chemin, enregistre).toBeTruthy();
+        expect(chemin!.startsWith(join(banc.racine, 'profil', 'Documents'))).toBe(true);
+        const info = await pdfinfo(chemin!);
+        expect(info).toMatch(/Page size:\s+595\.2\d x 841\.8\d pts \(A4\)/);
+        expect(info).toMatch(/Pages:\s+1\n/);
+        const certificat = await pdftexte(chemin!);
+        const { nomComplet } = await lireTable(s, TABLE_CONTRATS);
+        for (const attendu of [nomComplet, module1.nom, '20/20']) expect(certificat, attendu).toContain(attendu);
+        const reference = /CERT-SCP-MODULE1-\d{4}/.exec(certificat)?.[0];
+        expect(reference, certificat).toBeTruthy();
+        expect(basename(chemin!)).toContain(reference);
 
-      // The title's own "Fermer" closes the modal.
-      await s.executer(
-        `[...document.querySelectorAll('[aria-label="${TITRE_MODAL}"] button')].find((b) => b.textContent.trim() === 'Fermer').click();`,
-      );
-      await s.attendreQue(`!document.querySelector('[aria-label="${TITRE_MODAL}"]')`);
+        // The title's own "Fermer" closes the modal.
+        await s.executer(`[...document.querySelectorAll('[aria-label="${TITRE_MODAL}"] button')].find((b) => b.textContent.trim() === 'Fermer').click();`);
+        await s.attendreQue(`!document.querySelector('[aria-label="${TITRE_MODAL}"]')`);
 
-      // Module 2 with two wrong answers out of five: 12/20, below the threshold.
-      await repondre(s, 'module2', [4, 5]);
-      expect(await messageFormation(s, /Note obtenue/)).toContain(
-        'Note obtenue : 12/20 (3/5). Le seuil requis est de 14/20 — relisez le guide et réessayez.',
-      );
-      await expect.poll(() => carteModule(s, 'module2'), { timeout: 30_000 }).toContain('À reprendre');
-      await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain('Réussi');
-    }), 300_000);
+        // Module 2 with two wrong answers out of five: 12/20, below the threshold.
+        await repondre(s, 'module2', [4, 5]);
+        expect(await messageFormation(s, /Note obtenue/)).toContain(
+          'Note obtenue : 12/20 (3/5). Le seuil requis est de 14/20 — relisez le guide et réessayez.',
+        );
+        await expect.poll(() => carteModule(s, 'module2'), { timeout: 30_000 }).toContain('À reprendre');
+        await expect.poll(() => carteModule(s, 'module1'), { timeout: 30_000 }).toContain('Réussi');
+      }),
+    300_000,
+  );
 
-  it("ouvre l'aide sur « Prise en main », mène au module 3 et à la formation, et montre la version dans « À propos »", () =>
-    dansFenetre(async (s) => {
-      const module3 = moduleParId('module3')!;
-      await cliquer(s, 'nav-aide');
-      await s.attendreQue(`document.querySelector('[data-testid="ecran-aide"]')`);
-      const choisi = (id: string) => s.executer<string | null>(`return document.querySelector('[data-testid="${id}"]').getAttribute('aria-pressed');`);
-      expect(await choisi('sujet-aide-prise-en-main')).toBe('true');
-      expect(await texte(s, 'ecran-aide')).toContain('1. Travail 100 % hors ligne et données locales');
+  it(
+    "ouvre l'aide sur « Prise en main », mène au module 3 et à la formation, et montre la version dans « À propos »",
+    () =>
+      dansFenetre(async (s) => {
+        const module3 = moduleParId('module3')!;
+        await cliquer(s, 'nav-aide');
+        await s.attendreQue(`document.querySelector('[data-testid="ecran-aide"]')`);
+        const choisi = (id: string) => s.executer<string | null>(`return document.querySelector('[data-testid="${id}"]').getAttribute('aria-pressed');`);
+        expect(await choisi('sujet-aide-prise-en-main')).toBe('true');
+        expect(await texte(s, 'ecran-aide')).toContain('1. Travail 100 % hors ligne et données locales');
 
-      await cliquer(s, 'sujet-aide-module3');
-      await s.attendreQue(`document.querySelector('[data-testid="sujet-aide-module3"]').getAttribute('aria-pressed') === 'true'`);
-      expect(await texte(s, 'ecran-aide')).toContain(`Module : ${module3.nom}`);
-      await mkdir(captures, { recursive: true });
-      await writeFile(join(captures, 'aide-module3.png'), await s.capture());
-      expect(await liensExternes(s, 'ecran-aide')).toEqual([]);
-      await cliquer(s, 'ouvrir-module-aide');
-      await s.attendreQue(`document.querySelector('[data-testid="liste-module3"]')`);
+        await cliquer(s, 'sujet-aide-module3');
+        await s.attendreQue(`document.querySelector('[data-testid="sujet-aide-module3"]').getAttribute('aria-pressed') === 'true'`);
+        expect(await texte(s, 'ecran-aide')).toContain(`Module : ${module3.nom}`);
+        await mkdir(captures, { recursive: true });
+        await writeFile(join(captures, 'aide-module3.png'), await s.capture());
+        expect(await liensExternes(s, 'ecran-aide')).toEqual([]);
+        await cliquer(s, 'ouvrir-module-aide');
+        await s.attendreQue(`document.querySelector('[data-testid="liste-module3"]')`);
 
-      // Back to the help: it opens on "Prise en main" again, and leads to the course.
-      await cliquer(s, 'nav-aide');
-      await s.attendreQue(`document.querySelector('[data-testid="ecran-aide"]')`);
-      expect(await choisi('sujet-aide-prise-en-main')).toBe('true');
-      await cliquer(s, 'ouvrir-formation-aide');
-      await s.attendreQue(`document.querySelector('[data-testid="ecran-formation"]')`);
+        // Back to the help: it opens on "Prise en main" again, and leads to the course.
+        await cliquer(s, 'nav-aide');
+        await s.attendreQue(`document.querySelector('[data-testid="ecran-aide"]')`);
+        expect(await choisi('sujet-aide-prise-en-main')).toBe('true');
+        await cliquer(s, 'ouvrir-formation-aide');
+        await s.attendreQue(`document.querySelector('[data-testid="ecran-formation"]')`);
 
-      await cliquer(s, 'nav-apropos');
-      await s.attendreQue(`document.querySelector('[data-testid="ecran-apropos"]')`);
-      expect(await texte(s, 'ecran-apropos')).toContain('Version publique 1.0.1');
-      // Every picture decoded and laid out at its size, then two frames for the paint.
-      const images = await s.executerAsynchrone<{ alt: string; largeur: number; hauteur: number }[]>(
-        `const fin = arguments[arguments.length - 1];
+        await cliquer(s, 'nav-apropos');
+        await s.attendreQue(`document.querySelector('[data-testid="ecran-apropos"]')`);
+        expect(await texte(s, 'ecran-apropos')).toContain('Version publique 1.0.1');
+        // Every picture decoded and laid out at its size, then two frames for the paint.
+        const images = await s.executerAsynchrone<{ alt: string; largeur: number; hauteur: number }[]>(
+          `const fin = arguments[arguments.length - 1];
          const images = [...document.querySelectorAll('[data-testid="ecran-apropos"] img')];
          Promise.all(images.map((i) => i.decode())).then(() => requestAnimationFrame(() => requestAnimationFrame(() =>
            fin(images.map((i) => ({ alt: i.alt, largeur: Math.round(i.getBoundingClientRect().width), hauteur: Math.round(i.getBoundingClientRect().height) }))))));`,
-      );
-      expect(images.filter((i) => i.largeur === 0 || i.hauteur === 0)).toEqual([]);
-      await writeFile(join(captures, 'apropos.png'), await s.capture());
-      expect(await liensExternes(s, 'ecran-apropos')).toEqual([]);
-      expect(await s.executer<number>(`return document.querySelectorAll('[data-testid="ecran-apropos"] a').length;`)).toBe(0);
-    }), 180_000);
+        );
+        expect(images.filter((i) => i.largeur === 0 || i.hauteur === 0)).toEqual([]);
+        await writeFile(join(captures, 'apropos.png'), await s.capture());
+        expect(await liensExternes(s, 'ecran-apropos')).toEqual([]);
+        expect(await s.executer<number>(`return document.querySelectorAll('[data-testid="ecran-apropos"] a').length;`)).toBe(0);
+      }),
+    180_000,
+  );
 
-  it('garde la formation, son certificat, l’aide et « À propos » dans la fenêtre à chaque taille, en clair comme en sombre', () =>
-    dansFenetre(async (s) => {
-      await mkdir(captures, { recursive: true });
-      const ecrans: [string, string, () => Promise<void>][] = [
-        ['formation', '[data-testid="ecran-formation"]', () => cliquer(s, 'nav-formation')],
-        ['certificat', `[aria-label="${TITRE_MODAL}"]`, async () => {
-          await cliquer(s, 'nav-formation');
-          await cliquer(s, 'certificat-module1');
-        }],
-        ['aide', '[data-testid="ecran-aide"]', () => cliquer(s, 'nav-aide')],
-        ['apropos', '[data-testid="ecran-apropos"]', () => cliquer(s, 'nav-apropos')],
-      ];
-      // Screens are opened from the desktop's side bar, then the window takes each size.
-      for (const theme of THEMES) {
-        await redimensionner(s, 1200, 800);
-        await choisirTheme(s, theme);
-        for (const [nom, selecteur, ouvrir] of ecrans) {
+  it(
+    'garde la formation, son certificat, l’aide et « À propos » dans la fenêtre à chaque taille, en clair comme en sombre',
+    () =>
+      dansFenetre(async (s) => {
+        await mkdir(captures, { recursive: true });
+        const ecrans: [string, string, () => Promise<void>][] = [
+          ['formation', '[data-testid="ecran-formation"]', () => cliquer(s, 'nav-formation')],
+          [
+            'certificat',
+            `[aria-label="${TITRE_MODAL}"]`,
+            async () => {
+              await cliquer(s, 'nav-formation');
+              await cliquer(s, 'certificat-module1');
+            },
+          ],
+          ['aide', '[data-testid="ecran-aide"]', () => cliquer(s, 'nav-aide')],
+          ['apropos', '[data-testid="ecran-apropos"]', () => cliquer(s, 'nav-apropos')],
+        ];
+        // Screens are opened from the desktop's side bar, then the window takes each size.
+        for (const theme of THEMES) {
           await redimensionner(s, 1200, 800);
-          await ouvrir();
-          await s.attendreQue(`document.querySelector('${selecteur}')`);
-          for (const [taille, largeur, hauteur] of TAILLES) {
-            await redimensionner(s, largeur, hauteur);
-            await s.executer(`window.scrollTo(0, 0);`);
-            await redimensionner(s, largeur, hauteur);
-            await writeFile(join(captures, `${nom}-${taille}-${theme}.png`), await s.capture());
-            expect(await debordements(s, selecteur), `${nom} ${taille} ${theme}`).toEqual([]);
-          }
-          if (nom === 'certificat') {
-            await s.executer(
-              `[...document.querySelectorAll('[aria-label="${TITRE_MODAL}"] button')].find((b) => b.textContent.trim() === 'Fermer').click();`,
-            );
-            await s.attendreQue(`!document.querySelector('[aria-label="${TITRE_MODAL}"]')`);
+          await choisirTheme(s, theme);
+          for (const [nom, selecteur, ouvrir] of ecrans) {
+            await redimensionner(s, 1200, 800);
+            await ouvrir();
+            await s.attendreQue(`document.querySelector('${selecteur}')`);
+            for (const [taille, largeur, hauteur] of TAILLES) {
+              await redimensionner(s, largeur, hauteur);
+              await s.executer(`window.scrollTo(0, 0);`);
+              await redimensionner(s, largeur, hauteur);
+              await writeFile(join(captures, `${nom}-${taille}-${theme}.png`), await s.capture());
+              expect(await debordements(s, selecteur), `${nom} ${taille} ${theme}`).toEqual([]);
+            }
+            if (nom === 'certificat') {
+              await s.executer(
+                `[...document.querySelectorAll('[aria-label="${TITRE_MODAL}"] button')].find((b) => b.textContent.trim() === 'Fermer').click();`,
+              );
+              await s.attendreQue(`!document.querySelector('[aria-label="${TITRE_MODAL}"]')`);
+            }
           }
         }
-      }
-    }), 300_000);
+      }),
+    300_000,
+  );
 });

@@ -137,7 +137,7 @@ export async function demarrerPilote(env: NodeJS.ProcessEnv, dossierTravail?: st
     await attendre(100);
   }
   await arreterProcessus(pilote);
-  throw new Error("WebKitWebDriver ne répond pas");
+  throw new Error('WebKitWebDriver ne répond pas');
 }
 
 /** The keys that are not characters, as WebDriver names them. */

@@ -145,15 +145,30 @@ describe('application de bureau', () => {
       ouvrirApres: false,
     });
     expect(r).toEqual({ ok: true, valeur: join(documents, '_', 'document-velmor.pdf') });
-    expect((await readdir(racine)).sort()).toEqual(
-      ['donnees-locales', 'maison', 'profil', 'xdg-cache', 'xdg-config', 'xdg-config-systeme', 'xdg-data', 'xdg-runtime', 'xdg-systeme'],
-    );
+    expect((await readdir(racine)).sort()).toEqual([
+      'donnees-locales',
+      'maison',
+      'profil',
+      'xdg-cache',
+      'xdg-config',
+      'xdg-config-systeme',
+      'xdg-data',
+      'xdg-runtime',
+      'xdg-systeme',
+    ]);
 
     // Still answering: the LAN state is the initial one.
     const etat = await invoquer(s, 'etat_serveur_wifi', undefined);
     expect(etat.ok).toBe(true);
     expect(JSON.parse((etat as { valeur: string }).valeur)).toEqual({
-      actif: false, ip: '127.0.0.1', port: 47820, url_base: '', sessions: [], revision: 1, invitations_annulees_pour_essais: 0, essais_retenus: [],
+      actif: false,
+      ip: '127.0.0.1',
+      port: 47820,
+      url_base: '',
+      sessions: [],
+      revision: 1,
+      invitations_annulees_pour_essais: 0,
+      essais_retenus: [],
     });
   });
 

@@ -21,10 +21,19 @@ const snapshot = {
   app_version: '1.0.1',
   identifiant_paquet: 'com.velmor.studio_cm',
   structure: { nomOrganisme: 'Agence Runner' },
-  comptes: [{
-    id: 'c-1', identifiant: 'nadia', nom_complet: 'Nadia K.', role: 'operateur', sel_hex: '1'.repeat(32),
-    pin_hash_hex: PIN, mot_de_passe_hash_hex: MDP, actif: true, premier_acces: false,
-  }],
+  comptes: [
+    {
+      id: 'c-1',
+      identifiant: 'nadia',
+      nom_complet: 'Nadia K.',
+      role: 'operateur',
+      sel_hex: '1'.repeat(32),
+      pin_hash_hex: PIN,
+      mot_de_passe_hash_hex: MDP,
+      actif: true,
+      premier_acces: false,
+    },
+  ],
   invitations: [],
   tables: { contrats_social_media: [{ id: 'r-1', nom_client: 'Client A', version_enregistrement: 2 }] },
   tombstones: [],
@@ -92,13 +101,18 @@ describe('velmor-lan-runner', () => {
     expect((await bundle.text()).length).toBeGreaterThan(1000);
 
     expect(await (await fetch(`${base}/api/wifi/info`)).json()).toEqual({
-      mode_principal: true, app_nom: 'VELMOR Studio CM Pro', app_version: '1.0.1', structure_nom: 'Agence Runner',
+      mode_principal: true,
+      app_nom: 'VELMOR Studio CM Pro',
+      app_version: '1.0.1',
+      structure_nom: 'Agence Runner',
       revision: 2,
     });
-    const connexion = await (await fetch(`${base}/api/wifi/login`, {
-      method: 'POST',
-      body: JSON.stringify({ identifiant: 'Nadia', pin_hash_hex: PIN, mot_de_passe_hash_hex: MDP, device_label: 'e2e' }),
-    })).json();
+    const connexion = await (
+      await fetch(`${base}/api/wifi/login`, {
+        method: 'POST',
+        body: JSON.stringify({ identifiant: 'Nadia', pin_hash_hex: PIN, mot_de_passe_hash_hex: MDP, device_label: 'e2e' }),
+      })
+    ).json();
     expect(connexion.ok).toBe(true);
     expect(connexion.compte).not.toHaveProperty('pin_hash_hex');
     const entetes = { Authorization: `Bearer ${connexion.token}` };
@@ -106,8 +120,11 @@ describe('velmor-lan-runner', () => {
       method: 'POST',
       headers: { ...entetes, 'Content-Type': 'application/json' },
       body: JSON.stringify({
-        op_uuid: 'op-e2e-1', type: 'upsert', table: 'contrats_social_media',
-        record: { id: 'r-1', nom_client: 'Client B' }, base_version: 2,
+        op_uuid: 'op-e2e-1',
+        type: 'upsert',
+        table: 'contrats_social_media',
+        record: { id: 'r-1', nom_client: 'Client B' },
+        base_version: 2,
       }),
     });
     expect((await change.json()).record.version_enregistrement).toBe(3);

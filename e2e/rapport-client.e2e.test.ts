@@ -53,18 +53,34 @@ describe('rapport client mensuel dans la fenêtre de bureau', () => {
     await s.attendreQue(`document.querySelector('[data-testid="visualiseur-rapport-client"] [data-testid="apercu-feuille-a4"]')`);
     expect(await texte(s, 'rapport-sous-titre')).toBe('Maître Ludovic — Novembre 2026');
     const feuille = await s.executer<string>(`return document.querySelector('[data-testid="apercu-feuille-a4"]').textContent;`);
-    for (const attendu of ['Publications publiées / prévues0 / 1', '1 · 20 000 FCFA sur le mois', 'Reste dû100 000 FCFA', 'SCP-CTR-002', 'Teaser coulisses studio', 'ADS-SCP-002']) {
+    for (const attendu of [
+      'Publications publiées / prévues0 / 1',
+      '1 · 20 000 FCFA sur le mois',
+      'Reste dû100 000 FCFA',
+      'SCP-CTR-002',
+      'Teaser coulisses studio',
+      'ADS-SCP-002',
+    ]) {
       expect(feuille).toContain(attendu);
     }
 
     await cliquer(s, 'apercu-telecharger-pdf');
-    await s.attendreQue(`/^Fichier enregistré dans : .+\\.pdf$/.test(document.querySelector('[data-testid="visualiseur-rapport-client"] [role="status"]')?.textContent ?? '')`, 60_000);
+    await s.attendreQue(
+      `/^Fichier enregistré dans : .+\\.pdf$/.test(document.querySelector('[data-testid="visualiseur-rapport-client"] [role="status"]')?.textContent ?? '')`,
+      60_000,
+    );
     const message = await s.executer<string>(`return document.querySelector('[data-testid="visualiseur-rapport-client"] [role="status"]').textContent;`);
     const chemin = /^Fichier enregistré dans : (.+\.pdf)$/.exec(message)![1];
     expect(chemin.startsWith(join(banc.racine, 'profil', 'Documents'))).toBe(true);
     expect(chemin).toMatch(/rapport-client-maitre-ludovic-2026-11-\d+\.pdf$/);
     const pdf = (await executer('pdftotext', ['-raw', chemin, '-'])).stdout.replace(/\s+/g, ' ');
-    for (const attendu of ['RAPPORT CLIENT MENSUEL', 'Maître Ludovic — Novembre 2026', 'Boost Extrait Single — Maître Ludovic', '27/11/2026 au 06/12/2026', '20 000 FCFA']) {
+    for (const attendu of [
+      'RAPPORT CLIENT MENSUEL',
+      'Maître Ludovic — Novembre 2026',
+      'Boost Extrait Single — Maître Ludovic',
+      '27/11/2026 au 06/12/2026',
+      '20 000 FCFA',
+    ]) {
       expect(pdf).toContain(attendu);
     }
 
@@ -79,7 +95,8 @@ describe('rapport client mensuel dans la fenêtre de bureau', () => {
       await choisirTheme(s, theme);
       for (const [nom, largeur, hauteur] of TAILLES) {
         await redimensionner(s, largeur, hauteur);
-        if (!(await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="choix-rapport-client"]'));`))) await cliquer(s, 'btn-rapport-client');
+        if (!(await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="choix-rapport-client"]'));`)))
+          await cliquer(s, 'btn-rapport-client');
         await choisirNovembreLudovic(s);
         await dessine(s);
         await writeFile(join(captures, `choix-${nom}-${theme}.png`), await s.capture());

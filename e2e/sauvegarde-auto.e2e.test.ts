@@ -95,7 +95,10 @@ async function creerContrat(s: SessionFenetre, client: string): Promise<void> {
   await saisir(s, 'champ-prix_unitaire', '75000');
   await saisir(s, 'champ-montant_verse', '0');
   await cliquer(s, 'bouton-enregistrer');
-  await s.attendreQue(`/^Enregistrement créé avec succès\\.$/.test(document.querySelector('[data-testid="message-info-module"] span')?.textContent ?? '')`, 60_000);
+  await s.attendreQue(
+    `/^Enregistrement créé avec succès\\.$/.test(document.querySelector('[data-testid="message-info-module"] span')?.textContent ?? '')`,
+    60_000,
+  );
 }
 
 /** The application's process of this scenario: the bench's binary started with the scenario's data folder. */
@@ -164,34 +167,42 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
     }
   }
 
-  it('active les sauvegardes, garde la clé en 0600 sans la phrase, et écrit une sauvegarde au verrouillage après un changement', () =>
-    dansFenetre(async (s) => {
-      await entrerProprietaire(s);
-      const dossier = join(banc.racine, 'Sauvegardes auto');
-      const activation = await activer(s, dossier);
-      expect(activation).toMatch(/^Sauvegardes automatiques activées\. Dernière sauvegarde automatique : \d{2}\/\d{2}\/\d{4} à \d{2}:\d{2} — VELMOR-auto-.+\.json$/);
-      const [premiere] = await sauvegardes(dossier);
-      expect(activation.endsWith(premiere)).toBe(true);
-      expect(await s.executer<string>(`return document.querySelector('[data-testid="statut-sauvegarde-auto"]').textContent;`)).toBe(activation.replace('Sauvegardes automatiques activées. ', ''));
+  it(
+    'active les sauvegardes, garde la clé en 0600 sans la phrase, et écrit une sauvegarde au verrouillage après un changement',
+    () =>
+      dansFenetre(async (s) => {
+        await entrerProprietaire(s);
+        const dossier = join(banc.racine, 'Sauvegardes auto');
+        const activation = await activer(s, dossier);
+        expect(activation).toMatch(
+          /^Sauvegardes automatiques activées\. Dernière sauvegarde automatique : \d{2}\/\d{2}\/\d{4} à \d{2}:\d{2} — VELMOR-auto-.+\.json$/,
+        );
+        const [premiere] = await sauvegardes(dossier);
+        expect(activation.endsWith(premiere)).toBe(true);
+        expect(await s.executer<string>(`return document.querySelector('[data-testid="statut-sauvegarde-auto"]').textContent;`)).toBe(
+          activation.replace('Sauvegardes automatiques activées. ', ''),
+        );
 
-      const cheminCle = join(donneesLocales(), 'VELMOR', 'sauvegarde-auto.json');
-      expect((await stat(cheminCle)).mode & 0o777).toBe(0o600);
-      const cle = await readFile(cheminCle, 'utf8');
-      expect(Object.keys(JSON.parse(cle))).toEqual(['version', 'cle', 'sel', 'iterations', 'dossier']);
-      expect(JSON.parse(cle)).toMatchObject({ iterations: 600000, dossier });
-      for (const forme of [PHRASE, Buffer.from(PHRASE).toString('hex'), Buffer.from(PHRASE).toString('base64'), 'été']) expect(cle).not.toContain(forme);
+        const cheminCle = join(donneesLocales(), 'VELMOR', 'sauvegarde-auto.json');
+        expect((await stat(cheminCle)).mode & 0o777).toBe(0o600);
+        const cle = await readFile(cheminCle, 'utf8');
+        expect(Object.keys(JSON.parse(cle))).toEqual(['version', 'cle', 'sel', 'iterations', 'dossier']);
+        expect(JSON.parse(cle)).toMatchObject({ iterations: 600000, dossier });
+        for (const forme of [PHRASE, Buffer.from(PHRASE).toString('hex'), Buffer.from(PHRASE).toString('base64'), 'été']) expect(cle).not.toContain(forme);
 
-      await creerContrat(s, 'Client après activation');
-      // A second apart at least, so that the lock's file has its own name.
-      await new Promise((fin) => setTimeout(fin, 1100));
-      await cliquer(s, 'bouton-verrouiller');
-      await s.attendreQue(`document.querySelector('[data-testid="ecran-connexion"]')`);
-      await expect.poll(async () => (await sauvegardes(dossier)).some((nom) => nom > premiere), { timeout: 60_000 }).toBe(true);
-      const { nom, charge } = await derniereSauvegarde(dossier);
-      expect(clients(charge)).toContain('Client après activation');
-      // Same day: the rotation keeps the newest file of the day only.
-      expect(await sauvegardes(dossier)).toEqual([nom]);
-    }), 300_000);
+        await creerContrat(s, 'Client après activation');
+        // A second apart at least, so that the lock's file has its own name.
+        await new Promise((fin) => setTimeout(fin, 1100));
+        await cliquer(s, 'bouton-verrouiller');
+        await s.attendreQue(`document.querySelector('[data-testid="ecran-connexion"]')`);
+        await expect.poll(async () => (await sauvegardes(dossier)).some((nom) => nom > premiere), { timeout: 60_000 }).toBe(true);
+        const { nom, charge } = await derniereSauvegarde(dossier);
+        expect(clients(charge)).toContain('Client après activation');
+        // Same day: the rotation keeps the newest file of the day only.
+        expect(await sauvegardes(dossier)).toEqual([nom]);
+      }),
+    300_000,
+  );
 
   it("montre l'échec sur l'accueil quand le dossier passe par un fichier, même après un redémarrage, jusqu'à une sauvegarde réussie", async () => {
     const fichierOrdinaire = join(banc.racine, 'pas-un-dossier');
@@ -204,10 +215,14 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
         await cliquer(s, 'btn-desactiver-sauvegardes-auto');
         await messageParametres(s, /^Sauvegardes automatiques désactivées/);
       }
-      expect(await photographier(s, 'carte-formulaire', `document.querySelector('[data-testid="carte-sauvegardes-auto"]').scrollIntoView({ block: 'start' });`)).toEqual([]);
+      expect(
+        await photographier(s, 'carte-formulaire', `document.querySelector('[data-testid="carte-sauvegardes-auto"]').scrollIntoView({ block: 'start' });`),
+      ).toEqual([]);
       const message = await activer(s, dossier);
       expect(message).toMatch(/^Sauvegardes automatiques activées\. Échec de la sauvegarde automatique du .+ : .+ \(dossier « .+ »\)\.$/);
-      expect(await photographier(s, 'carte-echec', `document.querySelector('[data-testid="carte-sauvegardes-auto"]').scrollIntoView({ block: 'start' });`)).toEqual([]);
+      expect(
+        await photographier(s, 'carte-echec', `document.querySelector('[data-testid="carte-sauvegardes-auto"]').scrollIntoView({ block: 'start' });`),
+      ).toEqual([]);
       await accueil(s);
       const alerte = await s.executer<string>(`return document.querySelector('[data-testid="alerte-sauvegarde-auto"]')?.textContent ?? '';`);
       expect(alerte).toMatch(/^Sauvegarde automatique en échec \(.+\) : .+ \(dossier « .+\/pas-un-dossier\/Sauvegardes »\)\. Vos dernières modifications/);
@@ -226,29 +241,35 @@ describe('sauvegardes automatiques dans la fenêtre de bureau', () => {
       expect(await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="alerte-sauvegarde-auto"]'));`)).toBe(false);
       expect(await sauvegardes(dossier)).toHaveLength(1);
       await ecranParametres(s);
-      expect(await photographier(s, 'carte-active', `document.querySelector('[data-testid="carte-sauvegardes-auto"]').scrollIntoView({ block: 'start' });`)).toEqual([]);
+      expect(
+        await photographier(s, 'carte-active', `document.querySelector('[data-testid="carte-sauvegardes-auto"]').scrollIntoView({ block: 'start' });`),
+      ).toEqual([]);
     });
   }, 300_000);
 
-  it("écrit une dernière sauvegarde quand l'application reçoit SIGTERM après un changement", () =>
-    dansFenetre(async (s) => {
-      await entrerProprietaire(s);
-      await ecranParametres(s);
-      const dossier = join(banc.racine, 'Sauvegardes à la fermeture');
-      if ((await etatCarte(s)) === 'active') {
-        await cliquer(s, 'btn-desactiver-sauvegardes-auto');
-        await messageParametres(s, /^Sauvegardes automatiques désactivées/);
-      }
-      await activer(s, dossier);
-      const avant = await sauvegardes(dossier);
-      expect(avant).toHaveLength(1);
-      await new Promise((fin) => setTimeout(fin, 1100));
-      await creerContrat(s, 'Client juste avant la fermeture');
-      const pid = await processusApplication(donneesLocales());
-      process.kill(pid, 'SIGTERM');
-      await expect.poll(() => termine(pid), { timeout: 40_000 }).toBe(true);
-      const apres = await sauvegardes(dossier);
-      expect(apres[apres.length - 1] > (avant[avant.length - 1] ?? '')).toBe(true);
-      expect(clients((await derniereSauvegarde(dossier)).charge)).toContain('Client juste avant la fermeture');
-    }), 300_000);
+  it(
+    "écrit une dernière sauvegarde quand l'application reçoit SIGTERM après un changement",
+    () =>
+      dansFenetre(async (s) => {
+        await entrerProprietaire(s);
+        await ecranParametres(s);
+        const dossier = join(banc.racine, 'Sauvegardes à la fermeture');
+        if ((await etatCarte(s)) === 'active') {
+          await cliquer(s, 'btn-desactiver-sauvegardes-auto');
+          await messageParametres(s, /^Sauvegardes automatiques désactivées/);
+        }
+        await activer(s, dossier);
+        const avant = await sauvegardes(dossier);
+        expect(avant).toHaveLength(1);
+        await new Promise((fin) => setTimeout(fin, 1100));
+        await creerContrat(s, 'Client juste avant la fermeture');
+        const pid = await processusApplication(donneesLocales());
+        process.kill(pid, 'SIGTERM');
+        await expect.poll(() => termine(pid), { timeout: 40_000 }).toBe(true);
+        const apres = await sauvegardes(dossier);
+        expect(apres[apres.length - 1] > (avant[avant.length - 1] ?? '')).toBe(true);
+        expect(clients((await derniereSauvegarde(dossier)).charge)).toContain('Client juste avant la fermeture');
+      }),
+    300_000,
+  );
 });

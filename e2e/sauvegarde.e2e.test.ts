@@ -160,169 +160,186 @@ describe('sauvegarde chiffrée et paramètres dans la fenêtre de bureau', () =>
     }
   }
 
-  it("exporte une sauvegarde, refuse une phrase voisine, puis remet les fiches et l'identité de la sauvegarde sans toucher aux comptes", () =>
-    dansFenetre(async (s) => {
-      // The identity at the time of the backup.
-      await ecranParametres(s);
-      await saisir(s, 'param-nom-org', 'Studio Kanza');
-      await cliquer(s, 'btn-sauver-structure');
-      await messageParametres(s, /^Identité et préférences documentaires enregistrées\.$/);
-      const aLaSauvegarde = await lireBase(s);
-      const fiches = TABLES.reduce((total, table) => total + aLaSauvegarde.modules[table].length, 0);
+  it(
+    "exporte une sauvegarde, refuse une phrase voisine, puis remet les fiches et l'identité de la sauvegarde sans toucher aux comptes",
+    () =>
+      dansFenetre(async (s) => {
+        // The identity at the time of the backup.
+        await ecranParametres(s);
+        await saisir(s, 'param-nom-org', 'Studio Kanza');
+        await cliquer(s, 'btn-sauver-structure');
+        await messageParametres(s, /^Identité et préférences documentaires enregistrées\.$/);
+        const aLaSauvegarde = await lireBase(s);
+        const fiches = TABLES.reduce((total, table) => total + aLaSauvegarde.modules[table].length, 0);
 
-      // Export: the file lands in the isolated Documents folder under its dated name.
-      const avant = Date.now();
-      await cliquer(s, 'btn-exporter-sauvegarde');
-      await s.attendreQue(`document.querySelector('[data-testid="modal-sauvegarde"]')`);
-      await mkdir(captures, { recursive: true });
-      await writeFile(join(captures, 'dialogue-sauvegarde.png'), await s.capture());
-      await soumettrePhrase(s, PHRASE);
-      const exporte = await messageParametres(s, /^Sauvegarde chiffrée AES-256-GCM créée\. /);
-      const apres = Date.now();
-      const chemin = /^Sauvegarde chiffrée AES-256-GCM créée\. Fichier enregistré dans : (.+)$/.exec(exporte)?.[1] ?? '';
-      expect(chemin.startsWith(join(banc.racine, 'profil', 'Documents') + '/'), exporte).toBe(true);
-      const instant = Number(/^scp-sauvegarde-(\d+)\.velmor\.json$/.exec(basename(chemin))?.[1]);
-      expect(instant).toBeGreaterThanOrEqual(avant);
-      expect(instant).toBeLessThanOrEqual(apres);
-      expect(await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="modal-sauvegarde"]'));`)).toBe(false);
+        // Export: the file lands in the isolated Documents folder under its dated name.
+        const avant = Date.now();
+        await cliquer(s, 'btn-exporter-sauvegarde');
+        await s.attendreQue(`document.querySelector('[data-testid="modal-sauvegarde"]')`);
+        await mkdir(captures, { recursive: true });
+        await writeFile(join(captures, 'dialogue-sauvegarde.png'), await s.capture());
+        await soumettrePhrase(s, PHRASE);
+        const exporte = await messageParametres(s, /^Sauvegarde chiffrée AES-256-GCM créée\. /);
+        const apres = Date.now();
+        const chemin = /^Sauvegarde chiffrée AES-256-GCM créée\. Fichier enregistré dans : (.+)$/.exec(exporte)?.[1] ?? '';
+        expect(chemin.startsWith(join(banc.racine, 'profil', 'Documents') + '/'), exporte).toBe(true);
+        const instant = Number(/^scp-sauvegarde-(\d+)\.velmor\.json$/.exec(basename(chemin))?.[1]);
+        expect(instant).toBeGreaterThanOrEqual(avant);
+        expect(instant).toBeLessThanOrEqual(apres);
+        expect(await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="modal-sauvegarde"]'));`)).toBe(false);
 
-      // The envelope: its fields in order, two-space indentation, and a payload only the passphrase opens.
-      const contenu = await readFile(chemin, 'utf8');
-      const enveloppe = JSON.parse(contenu);
-      expect(contenu.trimEnd()).toBe(JSON.stringify(enveloppe, null, 2));
-      expect(Object.keys(enveloppe)).toEqual(['version', 'algorithme', 'kdf', 'iterations', 'sel', 'iv', 'donnees']);
-      expect(enveloppe).toMatchObject({ version: 1, algorithme: 'AES-256-GCM', kdf: 'PBKDF2-SHA-256', iterations: 600000 });
-      expect([enveloppe.sel.length, enveloppe.iv.length]).toEqual([16, 12]);
-      const charge = ouvrirEnveloppe(enveloppe, PHRASE);
-      expect(Object.keys(charge)).toEqual(['application', 'exporte_le', 'structure', ...TABLES]);
-      expect(charge.application).toBe('com.velmor.studio_cm');
-      expect(Date.parse(String(charge.exporte_le))).toBeGreaterThanOrEqual(avant);
-      expect(charge.structure).toMatchObject({ nomOrganisme: 'Studio Kanza' });
-      for (const table of TABLES) expect(charge[table], table).toEqual(aLaSauvegarde.modules[table]);
+        // The envelope: its fields in order, two-space indentation, and a payload only the passphrase opens.
+        const contenu = await readFile(chemin, 'utf8');
+        const enveloppe = JSON.parse(contenu);
+        expect(contenu.trimEnd()).toBe(JSON.stringify(enveloppe, null, 2));
+        expect(Object.keys(enveloppe)).toEqual(['version', 'algorithme', 'kdf', 'iterations', 'sel', 'iv', 'donnees']);
+        expect(enveloppe).toMatchObject({ version: 1, algorithme: 'AES-256-GCM', kdf: 'PBKDF2-SHA-256', iterations: 600000 });
+        expect([enveloppe.sel.length, enveloppe.iv.length]).toEqual([16, 12]);
+        const charge = ouvrirEnveloppe(enveloppe, PHRASE);
+        expect(Object.keys(charge)).toEqual(['application', 'exporte_le', 'structure', ...TABLES]);
+        expect(charge.application).toBe('com.velmor.studio_cm');
+        expect(Date.parse(String(charge.exporte_le))).toBeGreaterThanOrEqual(avant);
+        expect(charge.structure).toMatchObject({ nomOrganisme: 'Studio Kanza' });
+        for (const table of TABLES) expect(charge[table], table).toEqual(aLaSauvegarde.modules[table]);
 
-      // After the backup: the identity renamed, a contract changed, one added, a post deleted, an account.
-      await saisir(s, 'param-nom-org', 'Nom après la sauvegarde');
-      await cliquer(s, 'btn-sauver-structure');
-      await messageParametres(s, /^Identité et préférences documentaires enregistrées\.$/);
-      await cliquer(s, 'nav-module1');
-      await cliquer(s, 'modifier-ligne-module1');
-      await saisir(s, 'champ-nom_client', 'Client changé après la sauvegarde');
-      await cliquer(s, 'bouton-enregistrer');
-      await messageModule(s, /^Modifications enregistrées\.$/);
-      await cliquer(s, 'ajouter-module1');
-      await saisir(s, 'champ-nom_client', 'Client arrivé après la sauvegarde');
-      await saisir(s, 'champ-quantite', '2');
-      await saisir(s, 'champ-prix_unitaire', '50000');
-      await saisir(s, 'champ-montant_verse', '50000');
-      await cliquer(s, 'bouton-enregistrer');
-      await messageModule(s, /^Enregistrement créé avec succès\.$/);
-      const postes = aLaSauvegarde.modules.calendrier_editorial_cm.length;
-      await ouvrirPremiereFiche(s, 'module2');
-      await cliquer(s, 'supprimer-fiche-module2');
-      await cliquer(s, 'confirmer-suppression');
-      await expect.poll(async () => (await lireBase(s)).modules.calendrier_editorial_cm.length, { timeout: 30_000 }).toBe(postes - 1);
+        // After the backup: the identity renamed, a contract changed, one added, a post deleted, an account.
+        await saisir(s, 'param-nom-org', 'Nom après la sauvegarde');
+        await cliquer(s, 'btn-sauver-structure');
+        await messageParametres(s, /^Identité et préférences documentaires enregistrées\.$/);
+        await cliquer(s, 'nav-module1');
+        await cliquer(s, 'modifier-ligne-module1');
+        await saisir(s, 'champ-nom_client', 'Client changé après la sauvegarde');
+        await cliquer(s, 'bouton-enregistrer');
+        await messageModule(s, /^Modifications enregistrées\.$/);
+        await cliquer(s, 'ajouter-module1');
+        await saisir(s, 'champ-nom_client', 'Client arrivé après la sauvegarde');
+        await saisir(s, 'champ-quantite', '2');
+        await saisir(s, 'champ-prix_unitaire', '50000');
+        await saisir(s, 'champ-montant_verse', '50000');
+        await cliquer(s, 'bouton-enregistrer');
+        await messageModule(s, /^Enregistrement créé avec succès\.$/);
+        const postes = aLaSauvegarde.modules.calendrier_editorial_cm.length;
+        await ouvrirPremiereFiche(s, 'module2');
+        await cliquer(s, 'supprimer-fiche-module2');
+        await cliquer(s, 'confirmer-suppression');
+        await expect.poll(async () => (await lireBase(s)).modules.calendrier_editorial_cm.length, { timeout: 30_000 }).toBe(postes - 1);
 
-      await cliquer(s, 'nav-equipe');
-      await saisir(s, 'collab-nom', COLLABORATEUR.nom);
-      await saisir(s, 'collab-id', COLLABORATEUR.identifiant);
-      await saisir(s, 'collab-mdp', COLLABORATEUR.motDePasse);
-      await saisir(s, 'collab-pin', COLLABORATEUR.pin);
-      await cliquer(s, 'btn-creer-collab');
-      await s.attendreQue(`/^Collaborateur créé/.test(document.querySelector('[data-testid="message-equipe"]')?.textContent ?? '')`, 60_000);
-      const avantRestauration = await lireBase(s);
-      expect(avantRestauration.comptes).toContain(COLLABORATEUR.identifiant);
+        await cliquer(s, 'nav-equipe');
+        await saisir(s, 'collab-nom', COLLABORATEUR.nom);
+        await saisir(s, 'collab-id', COLLABORATEUR.identifiant);
+        await saisir(s, 'collab-mdp', COLLABORATEUR.motDePasse);
+        await saisir(s, 'collab-pin', COLLABORATEUR.pin);
+        await cliquer(s, 'btn-creer-collab');
+        await s.attendreQue(`/^Collaborateur créé/.test(document.querySelector('[data-testid="message-equipe"]')?.textContent ?? '')`, 60_000);
+        const avantRestauration = await lireBase(s);
+        expect(avantRestauration.comptes).toContain(COLLABORATEUR.identifiant);
 
-      // A passphrase one character away: refused in the dialog, which stays open, and nothing written.
-      await ecranParametres(s);
-      await choisirFichier(s, 'input-restaurer-sauvegarde', basename(chemin), 'application/json', Buffer.from(contenu).toString('base64'));
-      await soumettrePhrase(s, PHRASE_VOISINE);
-      await attendreTexte(s, 'erreur-sauvegarde', MESSAGE_REFUS);
-      const apresRefus = await lireBase(s);
-      expect(apresRefus.modules).toEqual(avantRestauration.modules);
-      expect(apresRefus.structure).toEqual(avantRestauration.structure);
-      expect(apresRefus.journal).toHaveLength(avantRestauration.journal.length);
+        // A passphrase one character away: refused in the dialog, which stays open, and nothing written.
+        await ecranParametres(s);
+        await choisirFichier(s, 'input-restaurer-sauvegarde', basename(chemin), 'application/json', Buffer.from(contenu).toString('base64'));
+        await soumettrePhrase(s, PHRASE_VOISINE);
+        await attendreTexte(s, 'erreur-sauvegarde', MESSAGE_REFUS);
+        const apresRefus = await lireBase(s);
+        expect(apresRefus.modules).toEqual(avantRestauration.modules);
+        expect(apresRefus.structure).toEqual(avantRestauration.structure);
+        expect(apresRefus.journal).toHaveLength(avantRestauration.journal.length);
 
-      // The right one: typing clears the error; the records come back exactly as they were backed up.
-      await saisir(s, 'input-phrase-sauvegarde', PHRASE);
-      await s.attendreQue(`!document.querySelector('[data-testid="erreur-sauvegarde"]')`);
-      await cliquer(s, 'confirmer-sauvegarde');
-      expect(await messageParametres(s, /^Sauvegarde restaurée/)).toBe(`Sauvegarde restaurée : 5 module(s), ${fiches} fiche(s).`);
-      expect(await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="modal-sauvegarde"]'));`)).toBe(false);
-      const restauree = await lireBase(s);
-      expect(restauree.modules).toEqual(aLaSauvegarde.modules);
-      expect(restauree.structure).toMatchObject({ nomOrganisme: 'Studio Kanza' });
-      expect(restauree.comptes).toEqual(avantRestauration.comptes);
-      // The profile in memory is the restored one too.
-      expect(await s.executer<string>(`return document.querySelector('[data-testid="param-nom-org"]').value;`)).toBe('Studio Kanza');
-      const entrees = restauree.journal.filter((e) => e.action === 'RESTAURATION_SAUVEGARDE');
-      expect(entrees.map((e) => [e.utilisateur, e.cible, e.details])).toEqual([[PROPRIETAIRE, 'base_locale', `tables=5;lignes=${fiches}`]]);
-      expect(restauree.journal).toHaveLength(avantRestauration.journal.length + 1);
+        // The right one: typing clears the error; the records come back exactly as they were backed up.
+        await saisir(s, 'input-phrase-sauvegarde', PHRASE);
+        await s.attendreQue(`!document.querySelector('[data-testid="erreur-sauvegarde"]')`);
+        await cliquer(s, 'confirmer-sauvegarde');
+        expect(await messageParametres(s, /^Sauvegarde restaurée/)).toBe(`Sauvegarde restaurée : 5 module(s), ${fiches} fiche(s).`);
+        expect(await s.executer<boolean>(`return Boolean(document.querySelector('[data-testid="modal-sauvegarde"]'));`)).toBe(false);
+        const restauree = await lireBase(s);
+        expect(restauree.modules).toEqual(aLaSauvegarde.modules);
+        expect(restauree.structure).toMatchObject({ nomOrganisme: 'Studio Kanza' });
+        expect(restauree.comptes).toEqual(avantRestauration.comptes);
+        // The profile in memory is the restored one too.
+        expect(await s.executer<string>(`return document.querySelector('[data-testid="param-nom-org"]').value;`)).toBe('Studio Kanza');
+        const entrees = restauree.journal.filter((e) => e.action === 'RESTAURATION_SAUVEGARDE');
+        expect(entrees.map((e) => [e.utilisateur, e.cible, e.details])).toEqual([[PROPRIETAIRE, 'base_locale', `tables=5;lignes=${fiches}`]]);
+        expect(restauree.journal).toHaveLength(avantRestauration.journal.length + 1);
 
-      // The chained journal still verifies, and lists the restore.
-      await cliquer(s, 'nav-journal');
-      await cliquer(s, 'btn-verifier-journal');
-      await s.attendreQue(`document.querySelector('[data-testid="resultat-journal"]')`);
-      expect(await texte(s, 'resultat-journal')).toMatch(/^Chaîne SHA-256 intacte/);
-      expect(await texte(s, 'ecran-journal')).toContain('RESTAURATION_SAUVEGARDE');
-    }), 300_000);
+        // The chained journal still verifies, and lists the restore.
+        await cliquer(s, 'nav-journal');
+        await cliquer(s, 'btn-verifier-journal');
+        await s.attendreQue(`document.querySelector('[data-testid="resultat-journal"]')`);
+        expect(await texte(s, 'resultat-journal')).toMatch(/^Chaîne SHA-256 intacte/);
+        expect(await texte(s, 'ecran-journal')).toContain('RESTAURATION_SAUVEGARDE');
+      }),
+    300_000,
+  );
 
-  it("met le logo importé dans les paramètres sur le PDF d'une fiche", () =>
-    dansFenetre(async (s) => {
-      await ecranParametres(s);
-      const logo = ecrirePng(64, 32, (x, y) => [x * 4, 80 + y * 4, 200 - x * 2]);
-      await choisirFichier(s, 'input-logo', 'logo.png', 'image/png', logo.toString('base64'));
-      await messageParametres(s, /^Visuel importé et activé pour vos documents A4\.$/);
-      expect(await s.executer<boolean>(`return document.querySelector('[data-testid="case-afficher-logo"]').checked;`)).toBe(true);
-      const apercu = `const e = document.querySelector('[data-testid="apercu-logo"]'); return (e?.matches('img') ? e : e?.querySelector('img'))?.getAttribute('src') ?? null;`;
-      expect(await s.executer<string | null>(apercu)).toBe(`data:image/png;base64,${logo.toString('base64')}`);
+  it(
+    "met le logo importé dans les paramètres sur le PDF d'une fiche",
+    () =>
+      dansFenetre(async (s) => {
+        await ecranParametres(s);
+        const logo = ecrirePng(64, 32, (x, y) => [x * 4, 80 + y * 4, 200 - x * 2]);
+        await choisirFichier(s, 'input-logo', 'logo.png', 'image/png', logo.toString('base64'));
+        await messageParametres(s, /^Visuel importé et activé pour vos documents A4\.$/);
+        expect(await s.executer<boolean>(`return document.querySelector('[data-testid="case-afficher-logo"]').checked;`)).toBe(true);
+        const apercu = `const e = document.querySelector('[data-testid="apercu-logo"]'); return (e?.matches('img') ? e : e?.querySelector('img'))?.getAttribute('src') ?? null;`;
+        expect(await s.executer<string | null>(apercu)).toBe(`data:image/png;base64,${logo.toString('base64')}`);
 
-      await ouvrirPremiereFiche(s, 'module1');
-      await cliquer(s, 'pdf-module1');
-      const enregistre = await messageModule(s, /^Fichier enregistré dans : /);
-      const pdf = /^Fichier enregistré dans : (.+\.pdf)/.exec(enregistre)?.[1];
-      expect(pdf, enregistre).toBeTruthy();
-      const images = (await executer('pdfimages', ['-list', pdf!])).stdout
-        .split('\n')
-        .slice(2)
-        .map((ligne) => ligne.trim().split(/\s+/))
-        .filter((colonnes) => colonnes.length > 4);
-      expect(images.map((colonnes) => [colonnes[3], colonnes[4]])).toContainEqual(['64', '32']);
-    }), 180_000);
+        await ouvrirPremiereFiche(s, 'module1');
+        await cliquer(s, 'pdf-module1');
+        const enregistre = await messageModule(s, /^Fichier enregistré dans : /);
+        const pdf = /^Fichier enregistré dans : (.+\.pdf)/.exec(enregistre)?.[1];
+        expect(pdf, enregistre).toBeTruthy();
+        const images = (await executer('pdfimages', ['-list', pdf!])).stdout
+          .split('\n')
+          .slice(2)
+          .map((ligne) => ligne.trim().split(/\s+/))
+          .filter((colonnes) => colonnes.length > 4);
+        expect(images.map((colonnes) => [colonnes[3], colonnes[4]])).toContainEqual(['64', '32']);
+      }),
+    180_000,
+  );
 
-  it("garde l'écran des paramètres dans la fenêtre sur bureau, tablette et téléphone, en clair comme en sombre", () =>
-    dansFenetre(async (s) => {
-      await mkdir(captures, { recursive: true });
-      await ecranParametres(s);
-      const debordements = () => debordementsSous(s, '[data-testid="ecran-parametres"]');
-      const rubriquesVisibles = () =>
-        s.executer<boolean>(
-          `const e = document.querySelector('[data-testid="rubriques-parametres"]'); if (!e) return false;
+  it(
+    "garde l'écran des paramètres dans la fenêtre sur bureau, tablette et téléphone, en clair comme en sombre",
+    () =>
+      dansFenetre(async (s) => {
+        await mkdir(captures, { recursive: true });
+        await ecranParametres(s);
+        const debordements = () => debordementsSous(s, '[data-testid="ecran-parametres"]');
+        const rubriquesVisibles = () =>
+          s.executer<boolean>(
+            `const e = document.querySelector('[data-testid="rubriques-parametres"]'); if (!e) return false;
            const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0;`,
-        );
-      for (const theme of ['clair', 'sombre']) {
-        await s.redimensionner(1200, 800);
-        await s.attendreQue(`window.innerWidth === 1200`);
-        if ((await s.executer<string>(`return document.documentElement.dataset.theme;`)) !== theme) {
-          await cliquer(s, 'bouton-theme');
-          await s.attendreQue(`document.documentElement.dataset.theme === '${theme}'`);
-        }
-        for (const [nom, largeur, hauteur] of [['bureau', 1200, 800], ['tablette', 820, 900], ['telephone', 390, 844]] as const) {
-          await s.redimensionner(largeur, hauteur);
-          await s.attendreQue(`window.innerWidth === ${largeur}`);
-          await s.executer(`window.scrollTo(0, 0);`);
-          await s.executerAsynchrone(`const fin = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => fin()));`);
-          await writeFile(join(captures, `${nom}-${theme}.png`), await s.capture());
-          expect(await debordements(), `${nom} ${theme}`).toEqual([]);
-          // The display card, with the backup buttons, further down.
-          await s.executer(`document.querySelector('[data-testid="btn-exporter-sauvegarde"]').scrollIntoView({ block: 'center' });`);
-          await s.executerAsynchrone(`const fin = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => fin()));`);
-          await writeFile(join(captures, `${nom}-${theme}-affichage.png`), await s.capture());
-          // The chips that jump to the cards, and the slider's unit, follow the compact layout below 640 px.
-          expect(await rubriquesVisibles(), `${nom} ${theme}`).toBe(largeur < 640);
-          expect(await s.executer<string>(`return document.querySelector('[data-testid="slider-hauteur-champs"]').closest('label').textContent;`), nom).toMatch(
-            largeur < 640 ? /^Hauteur \(\d+ dp\)$/ : /^Hauteur \(\d+ px\)$/,
           );
+        for (const theme of ['clair', 'sombre']) {
+          await s.redimensionner(1200, 800);
+          await s.attendreQue(`window.innerWidth === 1200`);
+          if ((await s.executer<string>(`return document.documentElement.dataset.theme;`)) !== theme) {
+            await cliquer(s, 'bouton-theme');
+            await s.attendreQue(`document.documentElement.dataset.theme === '${theme}'`);
+          }
+          for (const [nom, largeur, hauteur] of [
+            ['bureau', 1200, 800],
+            ['tablette', 820, 900],
+            ['telephone', 390, 844],
+          ] as const) {
+            await s.redimensionner(largeur, hauteur);
+            await s.attendreQue(`window.innerWidth === ${largeur}`);
+            await s.executer(`window.scrollTo(0, 0);`);
+            await s.executerAsynchrone(`const fin = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => fin()));`);
+            await writeFile(join(captures, `${nom}-${theme}.png`), await s.capture());
+            expect(await debordements(), `${nom} ${theme}`).toEqual([]);
+            // The display card, with the backup buttons, further down.
+            await s.executer(`document.querySelector('[data-testid="btn-exporter-sauvegarde"]').scrollIntoView({ block: 'center' });`);
+            await s.executerAsynchrone(`const fin = arguments[arguments.length - 1]; requestAnimationFrame(() => requestAnimationFrame(() => fin()));`);
+            await writeFile(join(captures, `${nom}-${theme}-affichage.png`), await s.capture());
+            // The chips that jump to the cards, and the slider's unit, follow the compact layout below 640 px.
+            expect(await rubriquesVisibles(), `${nom} ${theme}`).toBe(largeur < 640);
+            expect(
+              await s.executer<string>(`return document.querySelector('[data-testid="slider-hauteur-champs"]').closest('label').textContent;`),
+              nom,
+            ).toMatch(largeur < 640 ? /^Hauteur \(\d+ dp\)$/ : /^Hauteur \(\d+ px\)$/);
+          }
         }
-      }
-    }), 180_000);
+      }),
+    180_000,
+  );
 });

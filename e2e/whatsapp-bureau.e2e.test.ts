@@ -16,8 +16,7 @@ import { bancBureau } from './banc-bureau';
 import type { SessionFenetre } from './hote-bureau-pilote';
 
 const OUVERT = 'WhatsApp ouvert avec le récapitulatif de la fiche.';
-const ECHEC =
-  "WhatsApp n'a pas pu s'ouvrir sur cet ordinateur : copiez le récapitulatif ci-dessous et collez-le dans votre conversation.";
+const ECHEC = "WhatsApp n'a pas pu s'ouvrir sur cet ordinateur : copiez le récapitulatif ci-dessous et collez-le dans votre conversation.";
 const NOM_HANDLER = 'velmor-capture-lien.desktop';
 
 /** Clicks the button named `libelle` (its text or its accessible label) inside the element `conteneur`. */
@@ -48,7 +47,6 @@ async function lignesEcrites(chemin: string, delaiMs = 30_000): Promise<string[]
   }
   throw new Error(`${chemin} toujours vide`);
 }
-
 
 /** From the home dashboard: the contacts module, then the sheet of the first example contact. */
 async function ouvrirFicheContact(s: SessionFenetre): Promise<void> {

@@ -122,7 +122,7 @@ describe('App start-up', () => {
     expect(screen.getByTestId('tableau-de-bord').textContent).toContain('Ancien (Lecteur)');
   });
 
-  it("switches the theme and remembers it for the account", async () => {
+  it('switches the theme and remembers it for the account', async () => {
     const utilisateur = await demarrer();
     expect(document.documentElement.getAttribute('data-theme')).toBe('clair');
     await creerProprietaire(utilisateur);

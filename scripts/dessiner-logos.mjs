@@ -24,8 +24,21 @@ const couleurs = {
 const dessin = {
   bord: { x: 0, y: 0, l: COTE, h: COTE, r: 112 },
   face: { x: 20, y: 20, l: COTE - 40, h: COTE - 40, r: 94 },
-  v: { points: [[150, 138], [256, 352], [362, 138]], epaisseur: 62 },
-  soulignement: { points: [[196, 414], [316, 414]], epaisseur: 26 },
+  v: {
+    points: [
+      [150, 138],
+      [256, 352],
+      [362, 138],
+    ],
+    epaisseur: 62,
+  },
+  soulignement: {
+    points: [
+      [196, 414],
+      [316, 414],
+    ],
+    epaisseur: 26,
+  },
 };
 
 // ---------------------------------------------------------------- SVG
@@ -39,10 +52,7 @@ function rectangleArrondi({ x, y, l, h, r }, remplissage) {
 }
 
 function trait({ points, epaisseur }, couleur) {
-  return (
-    `<path d="${cheminPoints(points)}" fill="none" stroke="${couleur}" stroke-width="${epaisseur}"` +
-    ` stroke-linecap="round" stroke-linejoin="round"/>`
-  );
+  return `<path d="${cheminPoints(points)}" fill="none" stroke="${couleur}" stroke-width="${epaisseur}"` + ` stroke-linecap="round" stroke-linejoin="round"/>`;
 }
 
 /** The plain mark, used as favicon and application icon. */
@@ -206,10 +216,7 @@ export function fichiersLogos() {
     'medias/logos/logo-studio-cm-hdr.svg': svgLogoHdr(),
     'medias/logos/logo-studio-cm-512.png': icone512,
     ...Object.fromEntries(
-      TAILLES_ICONES_BUREAU.map((taille) => [
-        `installation/icone-application/${taille}x${taille}.png`,
-        taille === 512 ? icone512 : png(taille),
-      ]),
+      TAILLES_ICONES_BUREAU.map((taille) => [`installation/icone-application/${taille}x${taille}.png`, taille === 512 ? icone512 : png(taille)]),
     ),
   };
 }

@@ -97,7 +97,9 @@ function courbe(passages, pas = 24) {
       const t2 = t * t;
       const t3 = t2 * t;
       points.push(
-        [0, 1].map((c) => 0.5 * (2 * p1[c] + (-p0[c] + p2[c]) * t + (2 * p0[c] - 5 * p1[c] + 4 * p2[c] - p3[c]) * t2 + (-p0[c] + 3 * p1[c] - 3 * p2[c] + p3[c]) * t3)),
+        [0, 1].map(
+          (c) => 0.5 * (2 * p1[c] + (-p0[c] + p2[c]) * t + (2 * p0[c] - 5 * p1[c] + 4 * p2[c] - p3[c]) * t2 + (-p0[c] + 3 * p1[c] - 3 * p2[c] + p3[c]) * t3),
+        ),
       );
     }
   }
@@ -117,19 +119,66 @@ function ellipse(cx, cy, rx, ry, nombre = 40) {
 function lettre(caractere, l, h) {
   switch (caractere) {
     case 'V':
-      return [[[0, 0], [l / 2, h], [l, 0]]];
+      return [
+        [
+          [0, 0],
+          [l / 2, h],
+          [l, 0],
+        ],
+      ];
     case 'E':
-      return [[[l, 0], [0, 0], [0, h], [l, h]], [[0, h / 2], [l * 0.78, h / 2]]];
+      return [
+        [
+          [l, 0],
+          [0, 0],
+          [0, h],
+          [l, h],
+        ],
+        [
+          [0, h / 2],
+          [l * 0.78, h / 2],
+        ],
+      ];
     case 'L':
-      return [[[0, 0], [0, h], [l, h]]];
+      return [
+        [
+          [0, 0],
+          [0, h],
+          [l, h],
+        ],
+      ];
     case 'M':
-      return [[[0, h], [0, 0], [l / 2, h * 0.62], [l, 0], [l, h]]];
+      return [
+        [
+          [0, h],
+          [0, 0],
+          [l / 2, h * 0.62],
+          [l, 0],
+          [l, h],
+        ],
+      ];
     case 'O':
       return [ellipse(l / 2, h / 2, l / 2, h / 2)];
     case 'R':
       return [
-        [[0, h], [0, 0], [l * 0.62, 0], ...courbe([[l * 0.62, 0], [l * 0.95, h * 0.23], [l * 0.62, h * 0.48]], 8).slice(1), [0, h * 0.48]],
-        [[l * 0.45, h * 0.48], [l, h]],
+        [
+          [0, h],
+          [0, 0],
+          [l * 0.62, 0],
+          ...courbe(
+            [
+              [l * 0.62, 0],
+              [l * 0.95, h * 0.23],
+              [l * 0.62, h * 0.48],
+            ],
+            8,
+          ).slice(1),
+          [0, h * 0.48],
+        ],
+        [
+          [l * 0.45, h * 0.48],
+          [l, h],
+        ],
       ];
     default:
       throw new Error(`Lettre non dessinée : ${caractere}`);
@@ -141,7 +190,15 @@ function mot(texte, x, y, l, h, ecart, epaisseur, couleur, opacite = 1) {
   const formes = [];
   [...texte].forEach((caractere, rang) => {
     const gauche = x + rang * (l + ecart);
-    for (const ligne of lettre(caractere, l, h)) formes.push(trait(ligne.map(([lx, ly]) => [gauche + lx, y + ly]), epaisseur, couleur, opacite));
+    for (const ligne of lettre(caractere, l, h))
+      formes.push(
+        trait(
+          ligne.map(([lx, ly]) => [gauche + lx, y + ly]),
+          epaisseur,
+          couleur,
+          opacite,
+        ),
+      );
   });
   return formes;
 }
@@ -166,10 +223,32 @@ export function dessinMotMarque() {
     formes: [
       { type: 'rectangle', x: 6, y: 27, l: 92, h: 92, r: 20, couleur: couleurs.or },
       { type: 'rectangle', x: 10, y: 31, l: 84, h: 84, r: 17, couleur: couleurs.marine },
-      trait([[30, 48], [52, 92], [74, 48]], 12, couleurs.blanc),
-      trait([[41, 104], [63, 104]], 5, couleurs.or),
+      trait(
+        [
+          [30, 48],
+          [52, 92],
+          [74, 48],
+        ],
+        12,
+        couleurs.blanc,
+      ),
+      trait(
+        [
+          [41, 104],
+          [63, 104],
+        ],
+        5,
+        couleurs.or,
+      ),
       ...mot('VELMOR', 114, 50, 22, 42, 7, 6.5, couleurs.marine),
-      trait([[114, 110], [283, 110]], 4, couleurs.or),
+      trait(
+        [
+          [114, 110],
+          [283, 110],
+        ],
+        4,
+        couleurs.or,
+      ),
     ],
   };
 }
@@ -183,16 +262,45 @@ export function dessinSignature() {
     const ampleur = 30 - 8 * (k / 360);
     boucles.push([150 + 11 * t - 24 * Math.sin(t), 184 - ampleur * Math.cos(t) - 40 * (k / 360)]);
   }
-  const capitale = courbe([[64, 236], [92, 150], [120, 70], [140, 60], [134, 110], [104, 190], [96, 226], [120, 214], [150, 178]], 20);
-  const paraphe = courbe([[46, 288], [140, 266], [260, 258], [370, 250], [424, 236], [380, 232], [300, 270]], 24);
-  const epaisseurs = (points, min, max) =>
-    points.map((_, i) => min + (max - min) * Math.pow(Math.sin((Math.PI * i) / Math.max(1, points.length - 1)), 0.8));
+  const capitale = courbe(
+    [
+      [64, 236],
+      [92, 150],
+      [120, 70],
+      [140, 60],
+      [134, 110],
+      [104, 190],
+      [96, 226],
+      [120, 214],
+      [150, 178],
+    ],
+    20,
+  );
+  const paraphe = courbe(
+    [
+      [46, 288],
+      [140, 266],
+      [260, 258],
+      [370, 250],
+      [424, 236],
+      [380, 232],
+      [300, 270],
+    ],
+    24,
+  );
+  const epaisseurs = (points, min, max) => points.map((_, i) => min + (max - min) * Math.pow(Math.sin((Math.PI * i) / Math.max(1, points.length - 1)), 0.8));
   return {
     largeur: 460,
     hauteur: 356,
     formes: [
       { type: 'trait', points: capitale, epaisseurs: epaisseurs(capitale, 3, 8.5), couleur: couleurs.encre, opacite: 0.96 },
-      { type: 'trait', points: boucles, epaisseurs: boucles.map((_, i) => 4.2 + 2.6 * Math.abs(Math.sin((i / 360) * 6.2 * Math.PI * 0.5))), couleur: couleurs.encre, opacite: 0.96 },
+      {
+        type: 'trait',
+        points: boucles,
+        epaisseurs: boucles.map((_, i) => 4.2 + 2.6 * Math.abs(Math.sin((i / 360) * 6.2 * Math.PI * 0.5))),
+        couleur: couleurs.encre,
+        opacite: 0.96,
+      },
       { type: 'trait', points: paraphe, epaisseurs: epaisseurs(paraphe, 2.5, 7), couleur: couleurs.encre, opacite: 0.96 },
       { type: 'disque', cx: 402, cy: 160, r: 5.5, couleur: couleurs.encre, opacite: 0.96 },
     ],
@@ -216,8 +324,24 @@ export function dessinCachet() {
       ...points,
       { type: 'anneau', cx, cy, r: 178, epaisseur: 4, couleur: couleurs.cachet, opacite: encre },
       { type: 'anneau', cx, cy, r: 134, epaisseur: 3, couleur: couleurs.cachet, opacite: encre },
-      trait([[100, 183], [340, 183]], 3, couleurs.cachet, encre),
-      trait([[100, 259], [340, 259]], 3, couleurs.cachet, encre),
+      trait(
+        [
+          [100, 183],
+          [340, 183],
+        ],
+        3,
+        couleurs.cachet,
+        encre,
+      ),
+      trait(
+        [
+          [100, 259],
+          [340, 259],
+        ],
+        3,
+        couleurs.cachet,
+        encre,
+      ),
       ...mot('VELMOR', 117, 201, 28, 40, 8, 6.5, couleurs.cachet, encre),
       etoile(cx, 140, 22, couleurs.cachet, encre),
       etoile(cx, 302, 22, couleurs.cachet, encre),

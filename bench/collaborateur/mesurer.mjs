@@ -50,10 +50,12 @@ const serveur = spawn(runner, [fichierSnapshot, '0'], {
   env: { ...process.env, LOCALAPPDATA: join(dossier, 'donnees'), VELMOR_HOTES_AUTORISES_TEST: HOTE_LAN },
   stdio: ['ignore', 'pipe', 'inherit'],
 });
-const { port } = JSON.parse(await new Promise((ok, echec) => {
-  createInterface({ input: serveur.stdout }).once('line', ok);
-  serveur.once('exit', (code) => echec(new Error(`runner arrêté (${code})`)));
-}));
+const { port } = JSON.parse(
+  await new Promise((ok, echec) => {
+    createInterface({ input: serveur.stdout }).once('line', ok);
+    serveur.once('exit', (code) => echec(new Error(`runner arrêté (${code})`)));
+  }),
+);
 
 const navigateur = await chromium.launch({
   executablePath: '/usr/bin/chromium',
@@ -83,12 +85,16 @@ async function connexion(hote) {
   await reponseConnexion;
   const connecte = await page.evaluate(() => performance.now());
   // Home drawn with the counters of the received tables (the total of records shown on the dashboard).
-  await page.waitForFunction((attendu) => {
-    const accueil = document.querySelector('[data-testid="tableau-de-bord"]');
-    if (!accueil) return false;
-    const total = accueil.querySelector('[data-testid="kpi-total-fiches"]')?.textContent ?? '';
-    return Number(total.replace(/\D/g, '')) >= attendu;
-  }, NOMBRE, { polling: 'raf', timeout: 60_000 });
+  await page.waitForFunction(
+    (attendu) => {
+      const accueil = document.querySelector('[data-testid="tableau-de-bord"]');
+      if (!accueil) return false;
+      const total = accueil.querySelector('[data-testid="kpi-total-fiches"]')?.textContent ?? '';
+      return Number(total.replace(/\D/g, '')) >= attendu;
+    },
+    NOMBRE,
+    { polling: 'raf', timeout: 60_000 },
+  );
   const dessine = await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => ok(performance.now()))));
   const snapshotRecu = await page.evaluate(() => {
     const e = performance.getEntriesByType('resource').find((r) => r.name.endsWith('/api/wifi/snapshot'));
@@ -130,7 +136,10 @@ for (const hote of [HOTE_LAN, '127.0.0.1']) {
     const envois = [];
     page.on('request', (r) => r.url().endsWith('/api/wifi/mutate') && envois.push(Date.now()));
     await page.reload();
-    await page.getByTestId('compteur-brouillons-wifi').waitFor({ timeout: 60_000 }).catch(() => undefined);
+    await page
+      .getByTestId('compteur-brouillons-wifi')
+      .waitFor({ timeout: 60_000 })
+      .catch(() => undefined);
     await page.getByTestId('btn-sync-wifi-maintenant').click();
     await page.waitForFunction(() => !document.querySelector('[data-testid="compteur-brouillons-wifi"]'), null, { timeout: 120_000 });
     const fin = Date.now();

@@ -20,10 +20,7 @@ const { port } = site;
 
 const navigateur = await chromium.launch({
   executablePath: '/usr/bin/chromium',
-  args: [
-    ...ARGUMENTS_CHROMIUM,
-    `--host-resolver-rules=MAP ${HOTE_LAN} 127.0.0.1`,
-  ],
+  args: [...ARGUMENTS_CHROMIUM, `--host-resolver-rules=MAP ${HOTE_LAN} 127.0.0.1`],
 });
 
 const mediane = (valeurs) => {
@@ -59,7 +56,9 @@ function reference(sel) {
     'for _ in range(n):\n' +
     '  t=time.perf_counter();h=hashlib.pbkdf2_hmac("sha256",pin.encode(),sel,600000,32).hex();ts.append((time.perf_counter()-t)*1000)\n' +
     'ts.sort();print(h,ts[len(ts)//2])\n';
-  const [hash, duree] = execFileSync('python3', ['-c', script, PIN, sel, String(RUNS)], { encoding: 'utf8' }).trim().split(' ');
+  const [hash, duree] = execFileSync('python3', ['-c', script, PIN, sel, String(RUNS)], { encoding: 'utf8' })
+    .trim()
+    .split(' ');
   return { hash, ms: Number(duree) };
 }
 
@@ -80,10 +79,7 @@ try {
   await sur.close();
   const lan = await ouvrir(HOTE_LAN);
   const contexte = await lan.evaluate(() => window.mesures.contexte());
-  afficher(
-    `hacherSecret sur http://${HOTE_LAN} (contexte sûr : ${contexte.sur}, crypto.subtle : ${contexte.subtle})`,
-    await serie(lan, 'hacherSecret', sel),
-  );
+  afficher(`hacherSecret sur http://${HOTE_LAN} (contexte sûr : ${contexte.sur}, crypto.subtle : ${contexte.subtle})`, await serie(lan, 'hacherSecret', sel));
 } finally {
   await navigateur.close();
   site.fermer();

@@ -117,7 +117,15 @@ try {
 
 const ms = (v) => `${Math.round(v)} ms`;
 const liste = (v) => v.map((x) => Math.round(x)).join(' ');
-console.log(`Démarrage du processus → écran de déverrouillage dessiné, médiane de ${RUNS} : ${ms(mediane(mesures.deverrouillage))}  (mesures : ${liste(mesures.deverrouillage)})`);
-console.log(`  dont démarrage du processus → origine de la page (fenêtre et moteur prêts) : ${ms(mediane(mesures.origine))}  (mesures : ${liste(mesures.origine)})`);
-console.log(`PIN validé → tableau de bord dessiné avec ses compteurs, médiane de ${RUNS} : ${ms(mediane(mesures.accueil))}  (mesures : ${liste(mesures.accueil)})`);
-console.log(`Charge de la machine (1 min) : ${readFileSync('/proc/loadavg', 'utf8').split(' ')[0]} sur ${execFileSync('nproc', { encoding: 'utf8' }).trim()} cœurs`);
+console.log(
+  `Démarrage du processus → écran de déverrouillage dessiné, médiane de ${RUNS} : ${ms(mediane(mesures.deverrouillage))}  (mesures : ${liste(mesures.deverrouillage)})`,
+);
+console.log(
+  `  dont démarrage du processus → origine de la page (fenêtre et moteur prêts) : ${ms(mediane(mesures.origine))}  (mesures : ${liste(mesures.origine)})`,
+);
+console.log(
+  `PIN validé → tableau de bord dessiné avec ses compteurs, médiane de ${RUNS} : ${ms(mediane(mesures.accueil))}  (mesures : ${liste(mesures.accueil)})`,
+);
+console.log(
+  `Charge de la machine (1 min) : ${readFileSync('/proc/loadavg', 'utf8').split(' ')[0]} sur ${execFileSync('nproc', { encoding: 'utf8' }).trim()} cœurs`,
+);

@@ -26,7 +26,10 @@ import { attendreListe, compteListe, importerCsv, mesurerDocuments, mesurerEnreg
 
 const racineDepot = fileURLToPath(new URL('../..', import.meta.url));
 const binaire = process.env.VELMOR_E2E_BINAIRE ?? join(racineDepot, 'build', 'velmor-studio-cm');
-const [RUNS = 3, NOMBRE = 1000] = process.argv.slice(2).filter((a) => !a.startsWith('--')).map(Number);
+const [RUNS = 3, NOMBRE = 1000] = process.argv
+  .slice(2)
+  .filter((a) => !a.startsWith('--'))
+  .map(Number);
 const fenetre = !process.argv.includes('--chromium-seul');
 const navigateur = !process.argv.includes('--fenetre-seule');
 // Size of the 1,000-row landscape statement's PDF (bench/documents/mesurer.mjs prints it).

@@ -22,7 +22,11 @@ const charger = (chemin) => serveur.ssrLoadModule(join(racine, chemin));
 const ms = (debut) => `${(performance.now() - debut).toFixed(0)} ms`;
 
 // The machines are shared: the load tells how far the figures are from an idle machine's.
-console.log(`Charge de la machine (1, 5, 15 min) : ${loadavg().map((v) => v.toFixed(2)).join(', ')}`);
+console.log(
+  `Charge de la machine (1, 5, 15 min) : ${loadavg()
+    .map((v) => v.toFixed(2))
+    .join(', ')}`,
+);
 
 try {
   const { module1 } = await charger('interface/core/catalogue/module1.ts');

@@ -100,8 +100,18 @@ try {
   const pinHash = hacher(PIN, sel);
   const mdpHash = hacher(MOT_DE_PASSE, sel);
   const comptes = Array.from({ length: COLLABORATEURS }, (_, n) => ({
-    id: randomUUID(), identifiant: `collab${n + 1}`, nom_affiche: `collab${n + 1}`, nom_complet: `Collaborateur ${n + 1}`, role: 'gestionnaire',
-    sel_hex: sel, pin_hash_hex: pinHash, mot_de_passe_hash_hex: mdpHash, actif: true, premier_acces: false, telephone_whatsapp: '', cree_le: new Date().toISOString(),
+    id: randomUUID(),
+    identifiant: `collab${n + 1}`,
+    nom_affiche: `collab${n + 1}`,
+    nom_complet: `Collaborateur ${n + 1}`,
+    role: 'gestionnaire',
+    sel_hex: sel,
+    pin_hash_hex: pinHash,
+    mot_de_passe_hash_hex: mdpHash,
+    actif: true,
+    premier_acces: false,
+    telephone_whatsapp: '',
+    cree_le: new Date().toISOString(),
   }));
   const parTable = Object.fromEntries(TABLES.map((t) => [t, []]));
   for (let i = 0; i < NOMBRE; i++) parTable[TABLES[i % TABLES.length]].push(fiche(TABLES[i % TABLES.length], i));
@@ -150,7 +160,12 @@ try {
 
   const jetons = [];
   for (const compte of comptes) {
-    const r = await requete(base, '/api/wifi/login', { identifiant: compte.identifiant, pin_hash_hex: pinHash, mot_de_passe_hash_hex: mdpHash, device_label: `banc ${compte.identifiant}` });
+    const r = await requete(base, '/api/wifi/login', {
+      identifiant: compte.identifiant,
+      pin_hash_hex: pinHash,
+      mot_de_passe_hash_hex: mdpHash,
+      device_label: `banc ${compte.identifiant}`,
+    });
     if (r.statut !== 200) throw new Error(`connexion ${compte.identifiant} : ${r.statut} ${r.texte}`);
     jetons.push(JSON.parse(r.texte).token);
   }
@@ -166,7 +181,17 @@ try {
     while (actif) {
       const depart = Date.now();
       const cible = contrats[(n + tour * jetons.length) % contrats.length];
-      const r = await requete(base, '/api/wifi/mutate', { op_uuid: randomUUID(), type: 'upsert', table: 'contrats_social_media', record: { ...cible, observations: `Modifiée par collab${n + 1}, tour ${tour}` } }, jeton);
+      const r = await requete(
+        base,
+        '/api/wifi/mutate',
+        {
+          op_uuid: randomUUID(),
+          type: 'upsert',
+          table: 'contrats_social_media',
+          record: { ...cible, observations: `Modifiée par collab${n + 1}, tour ${tour}` },
+        },
+        jeton,
+      );
       if (r.statut === 200) envoyees++;
       else refus.set(r.statut, (refus.get(r.statut) ?? 0) + 1);
       tour++;
@@ -205,11 +230,15 @@ try {
 
   console.log(`Fenêtre de bureau (${binaire}), serveur ${urlBase}`);
   console.log(`  plancher IndexedDB, getAll de ${NOMBRE} fiches : ${plancher.toFixed(0)} ms`);
-  console.log(`  modifications acceptées pendant la mesure : ${envoyeesPendant} en ${DUREE_S} s${refus.size ? ` ; refus : ${[...refus].map(([st, n]) => `${n}×${st}`).join(', ')}` : ''}`);
+  console.log(
+    `  modifications acceptées pendant la mesure : ${envoyeesPendant} en ${DUREE_S} s${refus.size ? ` ; refus : ${[...refus].map(([st, n]) => `${n}×${st}`).join(', ')}` : ''}`,
+  );
   if (cycles.length === 0) {
     console.log(`  cycle : aucune mesure « ${MESURE_CYCLE} » dans la fenêtre (le cycle ne la pose pas dans cette construction)`);
   } else {
-    console.log(`  cycle tirer-appliquer-publier : ${resume(cycles)} ; ${(cycles.length / DUREE_S).toFixed(2)} cycle(s)/s ; rapport au plancher (médiane) ${(centile(cycles, 50) / plancher).toFixed(2)}`);
+    console.log(
+      `  cycle tirer-appliquer-publier : ${resume(cycles)} ; ${(cycles.length / DUREE_S).toFixed(2)} cycle(s)/s ; rapport au plancher (médiane) ${(centile(cycles, 50) / plancher).toFixed(2)}`,
+    );
   }
   if (cyclesCalmes.length > 0) console.log(`  cycle sans modification (lecture et publication seules) : ${resume(cyclesCalmes)}`);
   console.log(`  GET /api/wifi/snapshot pendant les publications (${(tailleSnapshot / 1024 / 1024).toFixed(2)} Mio) : ${resume(lecturesMesurees)}`);

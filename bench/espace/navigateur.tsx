@@ -109,7 +109,13 @@ Object.assign(window, {
       );
       // The list is open when its rows are drawn, or when it says that the module holds nothing.
       const fin = await quand(() => lignesListe() > 0 || /^Aucun élément enregistré/.test(document.querySelector('.velmor-espace-vide p')?.textContent ?? ''));
-      return { ms: fin - debut, lectureMs: finLecture - debut, apresLectureMs: fin - finLecture, lignesDessinees: lignesListe(), compte: document.querySelector('.velmor-espace-compte')?.textContent };
+      return {
+        ms: fin - debut,
+        lectureMs: finLecture - debut,
+        apresLectureMs: fin - finLecture,
+        lignesDessinees: lignesListe(),
+        compte: document.querySelector('.velmor-espace-compte')?.textContent,
+      };
     },
 
     /**
@@ -133,7 +139,11 @@ Object.assign(window, {
     etat: () => ({ compte: document.querySelector('.velmor-espace-compte')?.textContent, lignes: lignesListe() }),
 
     /** The CSV of `nombre` contracts, as the export writes it. */
-    csv: (nombre: number) => construireCsv(module1, Array.from({ length: nombre }, (_, n) => contrat(n))),
+    csv: (nombre: number) =>
+      construireCsv(
+        module1,
+        Array.from({ length: nombre }, (_, n) => contrat(n)),
+      ),
 
     /** The import loop alone (parse, build, save through the local store), without the screen. */
     async importSeul(texte: string) {

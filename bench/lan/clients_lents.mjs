@@ -49,7 +49,9 @@ function requeteNormale() {
     let recu = '';
     const abandon = setTimeout(() => s.destroy(), 30_000);
     s.on('connect', () => s.write(`${LIGNE}Connection: close\r\n\r\n`));
-    s.on('data', (d) => { recu += d; });
+    s.on('data', (d) => {
+      recu += d;
+    });
     s.on('error', () => {});
     s.on('close', () => {
       clearTimeout(abandon);

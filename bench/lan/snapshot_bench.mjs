@@ -5,8 +5,7 @@ import { writeFileSync } from 'node:fs';
 
 const [fichier, nombreTexte = '10000'] = process.argv.slice(2);
 const nombre = Number.parseInt(nombreTexte, 10);
-const tables = ['contrats_social_media', 'calendrier_editorial_cm', 'campagnes_ads_cm', 'marques_partenaires_cm',
-  'caisse_studio_cm'];
+const tables = ['contrats_social_media', 'calendrier_editorial_cm', 'campagnes_ads_cm', 'marques_partenaires_cm', 'caisse_studio_cm'];
 const contenu = Object.fromEntries(tables.map((t) => [t, []]));
 for (let i = 0; i < nombre; i += 1) {
   const table = tables[i % tables.length];
@@ -32,11 +31,19 @@ const snapshot = {
   app_version: '1.0.1',
   identifiant_paquet: 'com.velmor.studio_cm',
   structure: { nomOrganisme: 'Agence Bench' },
-  comptes: [{
-    id: 'bench-compte', identifiant: 'bench', nom_complet: 'Compte de mesure', role: 'gestionnaire',
-    sel_hex: '0'.repeat(32), pin_hash_hex: 'a'.repeat(64), mot_de_passe_hash_hex: 'b'.repeat(64),
-    actif: true, premier_acces: false,
-  }],
+  comptes: [
+    {
+      id: 'bench-compte',
+      identifiant: 'bench',
+      nom_complet: 'Compte de mesure',
+      role: 'gestionnaire',
+      sel_hex: '0'.repeat(32),
+      pin_hash_hex: 'a'.repeat(64),
+      mot_de_passe_hash_hex: 'b'.repeat(64),
+      actif: true,
+      premier_acces: false,
+    },
+  ],
   invitations: [],
   tables: contenu,
   tombstones: [],

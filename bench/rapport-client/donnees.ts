@@ -6,7 +6,12 @@ import type { Fiche } from '../../interface/core/catalogue/types';
 import type { FichesModules } from '../../interface/documents/rapport-client/rassemblerRapport';
 
 const deux = (n: number) => String(n).padStart(2, '0');
-const NATURES = ['Honoraire mensuel CM', 'Recharge carte Visa Meta/TikTok Ads', 'Provision budget sponsoring client', 'Cachet monteur / graphiste / influenceur'];
+const NATURES = [
+  'Honoraire mensuel CM',
+  'Recharge carte Visa Meta/TikTok Ads',
+  'Provision budget sponsoring client',
+  'Cachet monteur / graphiste / influenceur',
+];
 const ETATS_POSTS = ['Script / Idée', 'En tournage / Design', 'Validation client', 'Programmé', 'Publié & Modéré'];
 
 function marque(i: number): string {

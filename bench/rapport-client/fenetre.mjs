@@ -25,7 +25,11 @@ const figures = (valeurs) => `médiane ${mediane(valeurs).toFixed(0)} ms (min ${
 const importer = async (chemin) => (await runnerImport(join(racineDepot, chemin))).module;
 
 if (!existsSync(binaire)) throw new Error(`${binaire} absent : construisez-le (npx vite build puis CMake)`);
-console.log(`Charge de la machine (1, 5, 15 min) : ${loadavg().map((v) => v.toFixed(2)).join(', ')}`);
+console.log(
+  `Charge de la machine (1, 5, 15 min) : ${loadavg()
+    .map((v) => v.toFixed(2))
+    .join(', ')}`,
+);
 
 const { fichesNombreuses } = await importer('bench/rapport-client/donnees.ts');
 const { TABLES_MODULES } = await importer('interface/definitions/partagees.ts');
@@ -86,7 +90,9 @@ try {
   const fiches = fichesNombreuses(NOMBRE);
   const debutEcriture = performance.now();
   for (const [module, table] of Object.entries(TABLES_MODULES)) await ecrireFiches(s, table, fiches[module]);
-  console.log(`Fenêtre de bureau (${binaire}) : ${NOMBRE} fiches par module écrites en ${((performance.now() - debutEcriture) / 1000).toFixed(1)} s (préparation)`);
+  console.log(
+    `Fenêtre de bureau (${binaire}) : ${NOMBRE} fiches par module écrites en ${((performance.now() - debutEcriture) / 1000).toFixed(1)} s (préparation)`,
+  );
   await s.fermer();
 
   // A new window, as after a restart: the store as the application finds it.
@@ -102,7 +108,10 @@ try {
     await saisir(s, 'rapport-mois', '11');
     await saisir(s, 'rapport-annee', '2026');
     generations.push(
-      await mesurer(s, jusqua('generer-rapport-client', `document.querySelector('[data-testid="visualiseur-rapport-client"] [data-testid="apercu-feuille-a4"]')`)),
+      await mesurer(
+        s,
+        jusqua('generer-rapport-client', `document.querySelector('[data-testid="visualiseur-rapport-client"] [data-testid="apercu-feuille-a4"]')`),
+      ),
     );
     await cliquer(s, 'fermer-apercu');
     // The chooser stays open behind the viewer: "Annuler" closes it.
@@ -117,4 +126,8 @@ try {
   await xvfb.arreter();
   await rm(racine, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 }
-console.log(`Charge de la machine à la fin (1, 5, 15 min) : ${loadavg().map((v) => v.toFixed(2)).join(', ')}`);
+console.log(
+  `Charge de la machine à la fin (1, 5, 15 min) : ${loadavg()
+    .map((v) => v.toFixed(2))
+    .join(', ')}`,
+);

@@ -19,7 +19,11 @@ const RUNS = 5;
 const mediane = (valeurs) => [...valeurs].sort((a, b) => a - b)[Math.floor(valeurs.length / 2)];
 const figures = (valeurs) => `médiane ${mediane(valeurs).toFixed(0)} ms (min ${Math.min(...valeurs).toFixed(0)}, max ${Math.max(...valeurs).toFixed(0)})`;
 
-console.log(`Charge de la machine (1, 5, 15 min) : ${loadavg().map((v) => v.toFixed(2)).join(', ')}`);
+console.log(
+  `Charge de la machine (1, 5, 15 min) : ${loadavg()
+    .map((v) => v.toFixed(2))
+    .join(', ')}`,
+);
 console.log(`${NOMBRE} fiches par module, client « Maître Ludovic », novembre 2026`);
 
 // ---- Node: the pure rules alone
@@ -41,7 +45,12 @@ try {
     groupement.push(performance.now() - debut);
     const groupe = groupes.find((g) => g.cle === 'maitre ludovic');
     debut = performance.now();
-    const rapport = rassemblerRapport(groupe.libelle, { orthographes: groupe.orthographes.map((o) => o.texte), nomCourt: '' }, { annee: 2026, mois: 11 }, fiches);
+    const rapport = rassemblerRapport(
+      groupe.libelle,
+      { orthographes: groupe.orthographes.map((o) => o.texte), nomCourt: '' },
+      { annee: 2026, mois: 11 },
+      fiches,
+    );
     const document = documentRapport(rapport, { structure: structureParDefaut(), devise: 'FCFA', dateDocument: '05/12/2026', orientation: 'portrait' });
     rassemblement.push(performance.now() - debut);
     lignes = document.sections.reduce((total, section) => total + section.lignes.length, 0);
@@ -83,7 +92,9 @@ try {
       ),
     );
   }
-  console.log(`Chromium ${navigateur.browser()?.version() ?? ''} — de « Générer » au visualiseur dessiné : 1er ${mesures[0].toFixed(0)} ms, ${figures(mesures.slice(1))} ; objectif < 1000 ms`);
+  console.log(
+    `Chromium ${navigateur.browser()?.version() ?? ''} — de « Générer » au visualiseur dessiné : 1er ${mesures[0].toFixed(0)} ms, ${figures(mesures.slice(1))} ; objectif < 1000 ms`,
+  );
 } finally {
   await fermer();
   page.fermer();

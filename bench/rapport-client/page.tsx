@@ -19,6 +19,11 @@ const source = {
 
 createRoot(document.getElementById('racine')!).render(
   <FournisseurPileRetour value={creerPileRetour()}>
-    <RapportClientMensuel source={source} structure={{ ...structureParDefaut(), nomOrganisme: 'Agence Kanza' }} utilisateur="mesure" surFermer={() => undefined} />
+    <RapportClientMensuel
+      source={source}
+      structure={{ ...structureParDefaut(), nomOrganisme: 'Agence Kanza' }}
+      utilisateur="mesure"
+      surFermer={() => undefined}
+    />
   </FournisseurPileRetour>,
 );

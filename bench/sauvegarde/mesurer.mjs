@@ -28,7 +28,10 @@ import { mesurerChromium } from './chromium.mjs';
 
 const racineDepot = fileURLToPath(new URL('../..', import.meta.url));
 const binaire = process.env.VELMOR_E2E_BINAIRE ?? join(racineDepot, 'build', 'velmor-studio-cm');
-const [RUNS = 3, NOMBRE = 10_000] = process.argv.slice(2).filter((a) => !a.startsWith('--')).map(Number);
+const [RUNS = 3, NOMBRE = 10_000] = process.argv
+  .slice(2)
+  .filter((a) => !a.startsWith('--'))
+  .map(Number);
 const fenetre = !process.argv.includes('--chromium-seul');
 const navigateur = !process.argv.includes('--fenetre-seule');
 const PHRASE = 'Phrase de mesure 2026';
@@ -154,7 +157,8 @@ async function mesurerFenetre() {
       // The file given back to the restore picker, in pieces the driver carries comfortably.
       const texte = readFileSync(chemin, 'utf8');
       await s.executer(`window.__morceaux = [];`);
-      for (let debut = 0; debut < texte.length; debut += MORCEAU) await s.executer(`window.__morceaux.push(arguments[0]);`, texte.slice(debut, debut + MORCEAU));
+      for (let debut = 0; debut < texte.length; debut += MORCEAU)
+        await s.executer(`window.__morceaux.push(arguments[0]);`, texte.slice(debut, debut + MORCEAU));
       await s.executer(
         `const champ = document.querySelector('[data-testid="input-restaurer-sauvegarde"]');
          const choix = new DataTransfer();
@@ -192,7 +196,10 @@ function imprimer(titre, m, pireTache) {
   console.log(`  export : ${ms(exportMs)}, soit ${ms(exportMs - derivation)} au-delà de la dérivation — ${occupation(m.exports)}`);
   console.log(`  restauration : ${ms(restaurationMs)}, soit ${ms(restaurationMs - derivation)} au-delà de la dérivation — ${occupation(m.restaurations)}`);
   if (m.message) console.log(`  « ${m.message} »`);
-  const etapes = (liste) => Object.entries(liste).map(([nom, duree]) => `${nom} ${ms(duree)}`).join(', ');
+  const etapes = (liste) =>
+    Object.entries(liste)
+      .map(([nom, duree]) => `${nom} ${ms(duree)}`)
+      .join(', ');
   if (m.etapes) console.log(`  étapes d'un export : ${etapes(m.etapes)}`);
   if (m.etapesRestauration) console.log(`  étapes d'une restauration : ${etapes(m.etapesRestauration)}`);
   console.log(`  référence : ${NOMBRE} put IndexedDB nus, une transaction par table : ${ms(m.remplissageMs)}`);

@@ -37,7 +37,10 @@ try {
 
   console.log(`Chromium ${navigateur.browser()?.version() ?? ''} — IndexedDB réelle, ${adresse}`);
   // Figures depend heavily on what else the machine is doing: print its load next to them.
-  const charge = () => loadavg().map((valeur) => valeur.toFixed(2)).join(' ');
+  const charge = () =>
+    loadavg()
+      .map((valeur) => valeur.toFixed(2))
+      .join(' ');
   console.log(`${cpus().length} processeurs, charge moyenne au départ : ${charge()}`);
   await appeler('repartir');
 
@@ -66,9 +69,7 @@ try {
   );
   const nue = await appeler('referenceLecture', 'journal');
   const empreintes = await appeler('referenceEmpreintes');
-  console.log(
-    `Référence : getAll IndexedDB nu du journal ${ms(nue.medianeMs)} ; SHA-256 seul des ${empreintes.nombre} entrées ${ms(empreintes.ms)}`,
-  );
+  console.log(`Référence : getAll IndexedDB nu du journal ${ms(nue.medianeMs)} ; SHA-256 seul des ${empreintes.nombre} entrées ${ms(empreintes.ms)}`);
   console.log(`Charge moyenne à la fin : ${charge()}`);
 } finally {
   await navigateur.close();

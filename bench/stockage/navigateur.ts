@@ -77,7 +77,11 @@ async function filtrageTri(table: string): Promise<{ retenues: number; total: nu
   const retenues = fiches
     .filter((fiche) => fiche.statut !== 'Clôturé')
     .filter((fiche) =>
-      contrats.champs.some((champ) => String(fiche[champ.cle] ?? '').toLowerCase().includes(recherche)),
+      contrats.champs.some((champ) =>
+        String(fiche[champ.cle] ?? '')
+          .toLowerCase()
+          .includes(recherche),
+      ),
     )
     .map((fiche) => ({ fiche, cleTri: String(fiche.date_debut).split('/').reverse().join('-') }))
     .sort((a, b) => (a.cleTri < b.cleTri ? 1 : a.cleTri > b.cleTri ? -1 : 0))

@@ -37,7 +37,10 @@ try {
 
   console.log(`Chromium ${navigateur.browser()?.version() ?? ''} — IndexedDB réelle, ${adresse}`);
   // Figures depend heavily on what else the machine is doing: print its load next to them.
-  const charge = () => loadavg().map((valeur) => valeur.toFixed(2)).join(' ');
+  const charge = () =>
+    loadavg()
+      .map((valeur) => valeur.toFixed(2))
+      .join(' ');
   console.log(`${cpus().length} processeurs, charge moyenne au départ : ${charge()}`);
 
   await appeler('repartir');
@@ -46,7 +49,9 @@ try {
   console.log(`Export de ${FICHES} fiches et ${TOMBSTONES} tombstones : ${ms(exporte.ms)} — fichier de ${(exporte.octets / 1048576).toFixed(2)} Mio`);
 
   const meme = await appeler('importer');
-  console.log(`Import sur l'installation qui l'a exporté (rien à écrire) : aperçu ${ms(meme.apercuMs)}, application ${ms(meme.applicationMs)} — ${meme.message}`);
+  console.log(
+    `Import sur l'installation qui l'a exporté (rien à écrire) : aperçu ${ms(meme.apercuMs)}, application ${ms(meme.applicationMs)} — ${meme.message}`,
+  );
 
   await appeler('repartir');
   const vide = await appeler('importer');

@@ -10,17 +10,8 @@ export function EnTeteMinimal({ compact, children }: { compact: boolean; childre
   return (
     <header className="velmor-entete">
       <img className="velmor-entete-logo" src={LOGO_APPLICATION} alt="" width={34} height={34} />
-      <TitreAjuste
-        balise="span"
-        className="velmor-entete-titre"
-        texte={NOM_PRODUIT}
-        minPx={10}
-        maxPx={16.5}
-        ajuster={compact}
-        data-testid="titre-app-header"
-      />
+      <TitreAjuste balise="span" className="velmor-entete-titre" texte={NOM_PRODUIT} minPx={10} maxPx={16.5} ajuster={compact} data-testid="titre-app-header" />
       {children ? <div className="velmor-entete-actions">{children}</div> : null}
     </header>
   );
 }
-

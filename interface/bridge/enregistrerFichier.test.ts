@@ -188,9 +188,7 @@ describe('partagerFichier', () => {
 
   it('falls back to the file name when the host returns no path', async () => {
     hoteEspion(async () => null);
-    expect((await partagerFichier('fiche.pdf', 'application/pdf', 'YQ==', 'Fiche')).message).toBe(
-      'Fichier prêt à partager : fiche.pdf',
-    );
+    expect((await partagerFichier('fiche.pdf', 'application/pdf', 'YQ==', 'Fiche')).message).toBe('Fichier prêt à partager : fiche.pdf');
   });
 
   it("keeps the save's failure message", async () => {

@@ -1,5 +1,3 @@
-
-
 export { appeler } from './appeler';
 export { TAILLE_TRANCHE_BASE64, texteVersBase64 } from './base64';
 export { plateforme } from './choixPlateforme';

@@ -18,12 +18,26 @@ beforeEach(() => {
 afterEach(cleanup);
 
 function compte(role: Role, nom = 'Awa Ngoma'): Compte {
-  return { id: `id-${role}`, identifiant: role, nom_affiche: role, nom_complet: nom, role, sel_hex: '', pin_hash_hex: '', actif: true, cree_le: '2026-11-20T08:00:00.000Z' };
+  return {
+    id: `id-${role}`,
+    identifiant: role,
+    nom_affiche: role,
+    nom_complet: nom,
+    role,
+    sel_hex: '',
+    pin_hash_hex: '',
+    actif: true,
+    cree_le: '2026-11-20T08:00:00.000Z',
+  };
 }
 
 async function ouvrir(role: Role = 'proprietaire') {
   const c = compte(role);
-  render(<SessionMaitre demarrage={{ comptes: [c], structure: { ...structureParDefaut(), nomOrganisme: 'Agence Kanza' }, decision: { etat: 'deverrouille', compte: c } }} />);
+  render(
+    <SessionMaitre
+      demarrage={{ comptes: [c], structure: { ...structureParDefaut(), nomOrganisme: 'Agence Kanza' }, decision: { etat: 'deverrouille', compte: c } }}
+    />,
+  );
   await waitFor(() => expect(screen.getByTestId('kpi-total-fiches').textContent).not.toBe('…'));
   return userEvent.setup();
 }
@@ -51,8 +65,9 @@ describe('permissions', () => {
   });
 
   it('refuses a direct navigation to a guarded screen without its permission, and in a collaborator browser', () => {
-    const { result, rerender } = renderHook((p: { collaborateur: boolean; role: Role }) =>
-      useNavigation({ permissions: permissionsDuRole(p.role), collaborateur: p.collaborateur, moduleInitial: 'module1' }),
+    const { result, rerender } = renderHook(
+      (p: { collaborateur: boolean; role: Role }) =>
+        useNavigation({ permissions: permissionsDuRole(p.role), collaborateur: p.collaborateur, moduleInitial: 'module1' }),
       { initialProps: { collaborateur: false, role: 'gestionnaire' } },
     );
     act(() => result.current.naviguerVers('parametres'));

@@ -54,7 +54,9 @@ export interface CoteCollaborateur {
   resoudreConflit(conflit: ConflitSync, choix: ChoixConflit): Promise<ResultatSync>;
 }
 
-type Proprietes = { affichage: Affichage } & ({ session: SessionMaitre; collaborateur?: undefined } | { collaborateur: CoteCollaborateur; session?: undefined });
+type Proprietes = { affichage: Affichage } & (
+  { session: SessionMaitre; collaborateur?: undefined } | { collaborateur: CoteCollaborateur; session?: undefined }
+);
 
 export function Coquille(proprietes: Proprietes) {
   // One back stack for the session: the frame's menus and dialogs and every screen below register on it.
@@ -320,9 +322,7 @@ function Cadre({ cote, affichage }: { cote: CoteSession; affichage: Affichage })
       {navigation.menu === 'plus' && (
         <MenuTiroir id="drawer-plus" libelle="Plus" className="velmor-tiroir-plus" sections={sectionsPlus} surFermeture={fermerMenus} />
       )}
-      {navigation.protectionOuverte && (
-        <DialogueNavigation surContinuer={navigation.continuerSaisie} surQuitter={navigation.quitterSansEnregistrer} />
-      )}
+      {navigation.protectionOuverte && <DialogueNavigation surContinuer={navigation.continuerSaisie} surQuitter={navigation.quitterSansEnregistrer} />}
       <ConflitsSync utilisateur={compte.identifiant} surDonneesModifiees={rafraichirCompteurs} resoudre={cote.collaborateur?.resoudreConflit} />
     </div>
   );

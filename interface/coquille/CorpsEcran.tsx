@@ -5,7 +5,8 @@
 import { Component, lazy, Suspense, type ComponentType, type ErrorInfo, type LazyExoticComponent, type ReactNode } from 'react';
 import type { ContexteEcran, DeclarationEcran } from '../core';
 
-export const MESSAGE_ECRAN_INDISPONIBLE = "Cet écran n'a pas pu s'ouvrir. Revenez à l'accueil puis réessayez ; si le problème persiste, redémarrez l'application.";
+export const MESSAGE_ECRAN_INDISPONIBLE =
+  "Cet écran n'a pas pu s'ouvrir. Revenez à l'accueil puis réessayez ; si le problème persiste, redémarrez l'application.";
 
 const composants = new Map<DeclarationEcran, LazyExoticComponent<ComponentType<ContexteEcran>>>();
 

@@ -220,7 +220,7 @@ describe('background work', () => {
     expect((await screen.findByTestId('erreur-rejoindre')).textContent).toBe('Session révoquée par le Propriétaire.');
   });
 
-  it("signs out after 5 minutes without a key or pointer press", async () => {
+  it('signs out after 5 minutes without a key or pointer press', async () => {
     vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval', 'Date'] });
     await demarrer({});
     await screen.findByTestId('tableau-de-bord');

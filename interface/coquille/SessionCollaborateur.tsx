@@ -8,7 +8,16 @@ import { useAffichage, EnTeteMinimal } from '../accounts';
 import { Coquille, type CoteCollaborateur } from './Coquille';
 import { compteursDepuisTables } from './compteurs';
 import { effacerAnnonceSync, useAnnonceSync } from '../sync';
-import { BanniereWifi, type DependancesClient, EcranRejoindreEquipe, MESSAGE_DECONNEXION_MANUELLE, sourceCollaborateur, type ModeSecondaire, useCollaborateur, type Collaborateur } from '../lan';
+import {
+  BanniereWifi,
+  type DependancesClient,
+  EcranRejoindreEquipe,
+  MESSAGE_DECONNEXION_MANUELLE,
+  sourceCollaborateur,
+  type ModeSecondaire,
+  useCollaborateur,
+  type Collaborateur,
+} from '../lan';
 
 interface Proprietes {
   mode: ModeSecondaire;

@@ -19,11 +19,7 @@ export function memeEmplacement(a: Emplacement, b: Emplacement): boolean {
 }
 
 /** The history after leaving `courant` for `destination`: unchanged when both are the same place. */
-export function empilerHistorique(
-  historique: readonly Emplacement[],
-  courant: Emplacement,
-  destination: Emplacement,
-): Emplacement[] {
+export function empilerHistorique(historique: readonly Emplacement[], courant: Emplacement, destination: Emplacement): Emplacement[] {
   if (memeEmplacement(courant, destination)) return [...historique];
   const suivant = [...historique, { ...courant }];
   return suivant.length > PLAFOND_HISTORIQUE ? suivant.slice(suivant.length - PLAFOND_HISTORIQUE) : suivant;
@@ -33,10 +29,7 @@ export function empilerHistorique(
  * Where back leads from `courant`: the newest place of the history, or home when the history is empty and
  * the user is elsewhere; nothing at home with an empty history.
  */
-export function depilerHistorique(
-  historique: readonly Emplacement[],
-  courant: Emplacement,
-): { emplacement: Emplacement; historique: Emplacement[] } | null {
+export function depilerHistorique(historique: readonly Emplacement[], courant: Emplacement): { emplacement: Emplacement; historique: Emplacement[] } | null {
   if (historique.length > 0) {
     return { emplacement: historique[historique.length - 1], historique: historique.slice(0, -1) };
   }

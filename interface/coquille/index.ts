@@ -4,13 +4,4 @@
 // lists them).
 
 export { SessionMaitre } from './SessionMaitre';
-;
-;
-;
-;
-;
-;
-;
-
-;
 export { SessionCollaborateur } from './SessionCollaborateur';

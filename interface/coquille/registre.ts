@@ -7,14 +7,7 @@ import { ecranJournal, type CleEcran, type DeclarationEcran } from '../core';
 import { ecranEquipe } from '../lan';
 import { ecranAide, ecranApropos, ecranFormation } from '../training';
 
-export const registreEcrans: readonly DeclarationEcran[] = Object.freeze([
-  ecranParametres,
-  ecranEquipe,
-  ecranJournal,
-  ecranFormation,
-  ecranAide,
-  ecranApropos,
-]);
+export const registreEcrans: readonly DeclarationEcran[] = Object.freeze([ecranParametres, ecranEquipe, ecranJournal, ecranFormation, ecranAide, ecranApropos]);
 
 export function declarationEcran(ecran: CleEcran): DeclarationEcran | undefined {
   return registreEcrans.find((declaration) => declaration.ecran === ecran);

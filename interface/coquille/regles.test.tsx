@@ -112,9 +112,7 @@ describe('guarded screens', () => {
   });
 
   it('gives the bars of each screen', () => {
-    expect(
-      Object.values(tableEcrans).map((e) => [e.ecran, e.afficherBarreContextuelle, e.afficherBarreInferieure, e.afficherBoutonAccueil]),
-    ).toEqual([
+    expect(Object.values(tableEcrans).map((e) => [e.ecran, e.afficherBarreContextuelle, e.afficherBarreInferieure, e.afficherBoutonAccueil])).toEqual([
       ['accueil', false, true, false],
       ['module', false, true, true],
       ...['parametres', 'equipe', 'journal', 'formation', 'aide', 'apropos'].map((ecran) => [ecran, true, false, true]),

@@ -15,11 +15,7 @@ export function BandeauEspace({ progression, annonce, surFermer }: Proprietes) {
     <>
       {progression && (
         <div className="velmor-bandeau velmor-progression" role="status">
-          <span>
-            {progression.total > 0
-              ? `Import CSV en cours : ${progression.faites} / ${progression.total} ligne(s)…`
-              : 'Lecture du fichier CSV…'}
-          </span>
+          <span>{progression.total > 0 ? `Import CSV en cours : ${progression.faites} / ${progression.total} ligne(s)…` : 'Lecture du fichier CSV…'}</span>
           <progress max={progression.total || 1} value={progression.faites} />
         </div>
       )}

@@ -57,7 +57,7 @@ describe('focus as the form and the sheet come and go', () => {
     expect(actif()).toBe(recherche());
   });
 
-  it("comes back to the row's edit button after a save, and to its \"Ouvrir\" after an edit started from the sheet", async () => {
+  it('comes back to the row\'s edit button after a save, and to its "Ouvrir" after an edit started from the sheet', async () => {
     await genererExemples('mireille');
     const { utilisateur } = monter();
     await screen.findByText('3 éléments (exemples)');

@@ -224,7 +224,12 @@ function Espace({ module, ...proprietes }: ProprietesEspace & { module: Definiti
             miseEnPage={miseEnPage.miseEnPage}
             alignement={alignement}
             bandeau={bandeau}
-            actionEntete={module.id === 'module1' && contexte.structure && <BoutonRapportClient source={source} structure={contexte.structure} utilisateur={utilisateur} testId="btn-rapport-client-module1" />}
+            actionEntete={
+              module.id === 'module1' &&
+              contexte.structure && (
+                <BoutonRapportClient source={source} structure={contexte.structure} utilisateur={utilisateur} testId="btn-rapport-client-module1" />
+              )
+            }
             surNouveau={ouvrirNouveau}
             surOuvrir={(fiche) => ouvrirFiche(fiche, depuisLigne(fiche))}
             surModifier={(fiche) => ouvrirEdition(fiche, `modifier:${String(fiche.id)}`)}

@@ -55,7 +55,10 @@ export function monter(proprietes: Partial<ProprietesEspace> = {}) {
 }
 
 export const compte = () => screen.getByText(/^\d+ éléments?/).textContent;
-export const indicateurs = () => within(screen.getByRole('list', { name: 'Indicateurs' })).getAllByRole('listitem').map((carte) => carte.textContent);
+export const indicateurs = () =>
+  within(screen.getByRole('list', { name: 'Indicateurs' }))
+    .getAllByRole('listitem')
+    .map((carte) => carte.textContent);
 export const premieresCellules = () =>
   within(screen.getByTestId('liste-module1'))
     .getAllByRole('row')

@@ -7,10 +7,4 @@
 // closes it before the frame walks its history.
 
 export { EspaceModule } from './EspaceModule';
-export type { ContexteEspace,    } from './contexte';
-;
-;
-;
-;
-;
-
+export type { ContexteEspace } from './contexte';

@@ -13,8 +13,7 @@ export const MESSAGES_ESPACE = {
   suppressionRefuseeHote: "Suppression refusée par l'appareil maître.",
   aucunResultat: 'Aucun résultat ne correspond à votre recherche ou à vos filtres.',
   whatsapp: 'WhatsApp ouvert avec le récapitulatif de la fiche.',
-  whatsappEchec:
-    "WhatsApp n'a pas pu s'ouvrir sur cet ordinateur : copiez le récapitulatif ci-dessous et collez-le dans votre conversation.",
+  whatsappEchec: "WhatsApp n'a pas pu s'ouvrir sur cet ordinateur : copiez le récapitulatif ci-dessous et collez-le dans votre conversation.",
 } as const;
 
 export type Disposition = 'bureau' | 'telephone';

@@ -14,12 +14,7 @@ export function vueAffichee(formulaire: EtatFormulaire | null, fiche: Fiche | nu
 }
 
 /** `rappels` holds the shell's latest callbacks: they may change at every render. */
-export function useSousVue(
-  module: DefinitionModule,
-  formulaire: EtatFormulaire | null,
-  fiche: Fiche | null,
-  rappels: RefObject<ProprietesEspace>,
-): VueEspace {
+export function useSousVue(module: DefinitionModule, formulaire: EtatFormulaire | null, fiche: Fiche | null, rappels: RefObject<ProprietesEspace>): VueEspace {
   const vue = vueAffichee(formulaire, fiche);
   const edition = formulaire?.idEdition != null;
   useEffect(() => {

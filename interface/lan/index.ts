@@ -6,24 +6,10 @@
 // runs the cycle while the server is running and publishes after every local change. Screens read and act
 // through `useServeurWifi()`.
 
-;
-;
-;
 export * from './serveur/messages';
 
-;
-;
-;
-;
-;
-
-;
-;
-;
-export { ServeurWifiProvider,   } from './synchronisation/ServeurWifi';
+export { ServeurWifiProvider } from './synchronisation/ServeurWifi';
 export { surFichesRecues } from './synchronisation/fichesRecues';
-;
-
 export { detecterModeSecondaire, type ModeSecondaire } from './collaborateur/index';
 export { ecranEquipe } from './equipe/ecran';
 

@@ -8,7 +8,15 @@ import { superposerStructure, type ContexteCarte, type DeclarationCarte } from '
 import { BoutonsSauvegarde } from '../sync';
 import { useExemples } from './useExemples';
 
-function CarteAffichageSauvegardes({ affichage, structure, definirStructure, utilisateur, donneesModifiees, surMessage, ref }: ContexteCarte & { ref?: Ref<HTMLElement> }) {
+function CarteAffichageSauvegardes({
+  affichage,
+  structure,
+  definirStructure,
+  utilisateur,
+  donneesModifiees,
+  surMessage,
+  ref,
+}: ContexteCarte & { ref?: Ref<HTMLElement> }) {
   const exemples = useExemples({ utilisateur, donneesModifiees, surMessage });
   return (
     <CarteAffichage ref={ref} affichage={affichage}>

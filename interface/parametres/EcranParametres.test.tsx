@@ -41,7 +41,8 @@ function ouvrir({ structure = structureParDefaut(), compact = false } = {}) {
 }
 
 const message = () => screen.getByTestId('message-parametres').firstChild?.textContent;
-const stockee = async () => (await lireDansTransaction([TABLE_PARAMETRES], (t) => t.objectStore(TABLE_PARAMETRES).get('structure')))?.valeur as Structure | undefined;
+const stockee = async () =>
+  (await lireDansTransaction([TABLE_PARAMETRES], (t) => t.objectStore(TABLE_PARAMETRES).get('structure')))?.valeur as Structure | undefined;
 const journal = async () => (await journalComplet()).map(({ utilisateur, action, cible, details }) => [utilisateur, action, cible, details]);
 const image = (octets: number[], nom = 'image.png') => new File([new Uint8Array(octets)], nom, { type: 'image/png' });
 const PNG = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 1, 2, 3];
@@ -152,10 +153,25 @@ describe('visuals card', () => {
   });
 
   it('"Retour au manuscrit" turns signature and stamp off but keeps the images; ticking again brings the same signature back', async () => {
-    const { utilisateur } = ouvrir({ structure: { ...structureParDefaut(), afficherLogo: true, apposerSignature: true, apposerCachet: true, signatureDataUrl: DATA_PNG, cachetDataUrl: DATA_PNG } });
+    const { utilisateur } = ouvrir({
+      structure: {
+        ...structureParDefaut(),
+        afficherLogo: true,
+        apposerSignature: true,
+        apposerCachet: true,
+        signatureDataUrl: DATA_PNG,
+        cachetDataUrl: DATA_PNG,
+      },
+    });
     await utilisateur.click(screen.getByTestId('btn-retour-manuscrit'));
     await waitFor(() => expect(message()).toBe('Retour au manuscrit activé : vos documents laissent un espace libre pour signature manuelle.'));
-    expect(await stockee()).toMatchObject({ afficherLogo: true, apposerSignature: false, apposerCachet: false, signatureDataUrl: DATA_PNG, cachetDataUrl: DATA_PNG });
+    expect(await stockee()).toMatchObject({
+      afficherLogo: true,
+      apposerSignature: false,
+      apposerCachet: false,
+      signatureDataUrl: DATA_PNG,
+      cachetDataUrl: DATA_PNG,
+    });
     expect(screen.getByTestId('apercu-signature')).toBeTruthy();
 
     await utilisateur.click(screen.getByTestId('case-apposer-signature'));
@@ -184,23 +200,31 @@ describe('display card', () => {
   it.each([
     [false, 'px', 'Saisie confortable 16 px — hauteur et espacement appliqués', 'Rétablir les valeurs par défaut', 'velmor-form-affichage', [44, 8]],
     [true, 'dp', 'Saisie 40 dp / 2 dp — compacte et confortable', 'Rétablir par défaut (40 dp / 2 dp)', 'velmor-form-affichage-android', [40, 2]],
-  ] as const)('compact %s: sliders in %s stored for the account at each move, reset to the layout defaults', async (compact, unite, apercu, reinitialiser, cle, defauts) => {
-    const { utilisateur } = ouvrir({ compact });
-    expect(screen.queryByTestId('rubriques-parametres') !== null).toBe(compact);
-    expect((screen.getByLabelText('Exemple de libellé') as HTMLInputElement).value).toBe(apercu);
-    expect(screen.getByTestId('btn-reset-reglages-form').textContent).toBe(reinitialiser);
+  ] as const)(
+    'compact %s: sliders in %s stored for the account at each move, reset to the layout defaults',
+    async (compact, unite, apercu, reinitialiser, cle, defauts) => {
+      const { utilisateur } = ouvrir({ compact });
+      expect(screen.queryByTestId('rubriques-parametres') !== null).toBe(compact);
+      expect((screen.getByLabelText('Exemple de libellé') as HTMLInputElement).value).toBe(apercu);
+      expect(screen.getByTestId('btn-reset-reglages-form').textContent).toBe(reinitialiser);
 
-    fireEvent.change(screen.getByTestId('slider-hauteur-champs'), { target: { value: '50' } });
-    fireEvent.change(screen.getByTestId('slider-espacement-libelle'), { target: { value: '12' } });
-    expect(screen.getByText(`Hauteur (50 ${unite})`)).toBeTruthy();
-    expect(screen.getByText(`Écart libellé (12 ${unite})`)).toBeTruthy();
-    expect(JSON.parse(localStorage.getItem(`${cle}-${COMPTE_ID}`)!)).toEqual({ hauteurChampPx: 50, espacementLibellePx: 12, personnaliseParUtilisateur: true, versionSchema: 2 });
-    expect(document.documentElement.style.getPropertyValue('--velmor-field-height')).toBe('50px');
+      fireEvent.change(screen.getByTestId('slider-hauteur-champs'), { target: { value: '50' } });
+      fireEvent.change(screen.getByTestId('slider-espacement-libelle'), { target: { value: '12' } });
+      expect(screen.getByText(`Hauteur (50 ${unite})`)).toBeTruthy();
+      expect(screen.getByText(`Écart libellé (12 ${unite})`)).toBeTruthy();
+      expect(JSON.parse(localStorage.getItem(`${cle}-${COMPTE_ID}`)!)).toEqual({
+        hauteurChampPx: 50,
+        espacementLibellePx: 12,
+        personnaliseParUtilisateur: true,
+        versionSchema: 2,
+      });
+      expect(document.documentElement.style.getPropertyValue('--velmor-field-height')).toBe('50px');
 
-    await utilisateur.click(screen.getByTestId('btn-reset-reglages-form'));
-    expect(screen.getByText(`Hauteur (${defauts[0]} ${unite})`)).toBeTruthy();
-    expect(JSON.parse(localStorage.getItem(`${cle}-${COMPTE_ID}`)!)).toMatchObject({ hauteurChampPx: defauts[0], espacementLibellePx: defauts[1] });
-  });
+      await utilisateur.click(screen.getByTestId('btn-reset-reglages-form'));
+      expect(screen.getByText(`Hauteur (${defauts[0]} ${unite})`)).toBeTruthy();
+      expect(JSON.parse(localStorage.getItem(`${cle}-${COMPTE_ID}`)!)).toMatchObject({ hauteurChampPx: defauts[0], espacementLibellePx: defauts[1] });
+    },
+  );
 
   it('leads a phone user from a chip to its card', async () => {
     const { utilisateur } = ouvrir({ compact: true });

@@ -1,5 +1,3 @@
 // The settings screen: its place in the shell.
 
 export { ecranParametres } from './ecran';
-
-;

@@ -3,13 +3,9 @@
 // conflicts that the user settles one by one (package conflicts, and the LAN conflicts of a
 // collaborator's browser).
 
-export type {  ChoixConflit, ConflitSync,      ResultatSync } from './types';
-;
-;
-;
-;
-export { fileConflits,  } from './conflits/file';
-export {  messageResolution,  } from './conflits/resolution';
+export type { ChoixConflit, ConflitSync, ResultatSync } from './types';
+export { fileConflits } from './conflits/file';
+export { messageResolution } from './conflits/resolution';
 
 export { versionDe } from './paquets/comparaison';
 export { AlerteSauvegardeAuto } from './sauvegarde-auto/AlerteSauvegardeAuto';

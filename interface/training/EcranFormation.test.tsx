@@ -10,7 +10,11 @@ import { enregistrerEvaluation, lireResultats } from './resultats';
 
 // The PDF itself is the titles' business; here only what the course does with the saver's answer.
 vi.mock('../documents/titres/genererTitrePdf', () => ({
-  genererTitrePdf: vi.fn(async (titre: { reference: string }) => ({ ok: true, chemin: `/docs/${titre.reference}.pdf`, message: `Fichier enregistré dans : /docs/${titre.reference}.pdf` })),
+  genererTitrePdf: vi.fn(async (titre: { reference: string }) => ({
+    ok: true,
+    chemin: `/docs/${titre.reference}.pdf`,
+    message: `Fichier enregistré dans : /docs/${titre.reference}.pdf`,
+  })),
 }));
 
 const maintenant = new Date(2026, 10, 20, 9, 30, 0, 42);
@@ -64,9 +68,7 @@ describe('course screen', () => {
   it('passes a module with five right answers: message, badge, progress and certificate', async () => {
     const { utilisateur } = monter();
     await evaluer(utilisateur, 'module1', 5);
-    expect(await message()).toBe(
-      `Évaluation réussie pour « ${catalogueModules[0].nom} » : 20/20 (5/5 bonnes réponses). Certificat officiel débloqué !Fermer`,
-    );
+    expect(await message()).toBe(`Évaluation réussie pour « ${catalogueModules[0].nom} » : 20/20 (5/5 bonnes réponses). Certificat officiel débloqué !Fermer`);
     expect(screen.queryByTestId('quiz-formation')).toBeNull();
     expect(within(carte('module1')).getByText('Réussi')).toBeTruthy();
     expect(within(carte('module1')).getByText('20/20')).toBeTruthy();
@@ -100,7 +102,12 @@ describe('course screen', () => {
     expect(await message()).toBe('Note obtenue : 8/20 (2/5). Le seuil requis est de 14/20 — relisez le guide et réessayez.Fermer');
     expect(within(carte('module3')).getByText('Réussi')).toBeTruthy();
     expect(within(carte('module3')).getByText('16/20')).toBeTruthy();
-    expect((await lireResultats('Awa Mbemba')).module3).toEqual({ note: 16, date_reussite: '20/11/2026', date_delivrance: '20/11/2026', reference: 'CERT-SCP-MODULE3-0042' });
+    expect((await lireResultats('Awa Mbemba')).module3).toEqual({
+      note: 16,
+      date_reussite: '20/11/2026',
+      date_delivrance: '20/11/2026',
+      reference: 'CERT-SCP-MODULE3-0042',
+    });
   });
 
   it('cancelling forgets the answers; the message closes', async () => {
@@ -110,7 +117,11 @@ describe('course screen', () => {
     expect(screen.queryByTestId('quiz-formation')).toBeNull();
     await utilisateur.click(screen.getByTestId('evaluer-module1'));
     expect(screen.queryByTestId('message-formation')).toBeNull(); // opening a quiz clears the message
-    expect(within(screen.getByTestId('quiz-formation')).getAllByRole('radio').some((r) => (r as HTMLInputElement).checked)).toBe(false);
+    expect(
+      within(screen.getByTestId('quiz-formation'))
+        .getAllByRole('radio')
+        .some((r) => (r as HTMLInputElement).checked),
+    ).toBe(false);
   });
 
   it('shows the diploma card only once all five modules are passed', async () => {

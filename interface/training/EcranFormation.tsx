@@ -30,8 +30,8 @@ export function Formation({ modules = catalogueModules, apprenant, surPratiquer,
     <section className="velmor-formation" data-testid="ecran-formation" aria-labelledby="titre-formation">
       <h2 id="titre-formation">Formation officielle — {PRODUIT.nom}</h2>
       <p className="velmor-formation-muet">
-        Apprenant : <strong>{apprenant}</strong> · Progression : <strong>{etat.reussis}</strong> module(s) réussi(s) sur {modules.length}{' '}
-        (seuil de réussite : {SEUIL_REUSSITE}/20).
+        Apprenant : <strong>{apprenant}</strong> · Progression : <strong>{etat.reussis}</strong> module(s) réussi(s) sur {modules.length} (seuil de réussite :{' '}
+        {SEUIL_REUSSITE}/20).
       </p>
 
       {etat.message !== null && (
@@ -64,8 +64,8 @@ export function Formation({ modules = catalogueModules, apprenant, surPratiquer,
                 <div>
                   <strong>{module.nom}</strong>
                   <p className="velmor-formation-muet">
-                    Exercice guidé sur «&nbsp;{module.objetCentral}&nbsp;» · Fiches d'entraînement créées&nbsp;: <strong>{etat.pratiques[module.id] ?? 0}</strong> · Note&nbsp;:{' '}
-                    {note === undefined ? 'À évaluer' : <strong>{note}/20</strong>}
+                    Exercice guidé sur «&nbsp;{module.objetCentral}&nbsp;» · Fiches d'entraînement créées&nbsp;:{' '}
+                    <strong>{etat.pratiques[module.id] ?? 0}</strong> · Note&nbsp;: {note === undefined ? 'À évaluer' : <strong>{note}/20</strong>}
                   </p>
                 </div>
                 <span className={`velmor-badge ${badge.couleur}`}>{badge.texte}</span>

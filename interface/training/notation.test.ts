@@ -1,14 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { catalogueModules } from '../core/catalogue/catalogue';
-import {
-  badgeModule,
-  corriger,
-  messageEvaluation,
-  referenceCertificat,
-  referenceDiplome,
-  resultatApresEvaluation,
-  type ResultatFormation,
-} from './notation';
+import { badgeModule, corriger, messageEvaluation, referenceCertificat, referenceDiplome, resultatApresEvaluation, type ResultatFormation } from './notation';
 import { questionsEvaluation } from './questions';
 
 const questions = questionsEvaluation(catalogueModules[0]);
@@ -78,7 +70,14 @@ describe('stored result after an attempt', () => {
 
   it('a first failed attempt stores the mark and a reference, without dates', () => {
     const r = essai(undefined, 12, lundi);
-    expect(r).toEqual({ id: 'Awa Mbemba::module3', apprenant_id: 'Awa Mbemba', module_id: 'module3', etat: 'en_cours', note: 12, reference: referenceCertificat('module3', lundi.getTime()) });
+    expect(r).toEqual({
+      id: 'Awa Mbemba::module3',
+      apprenant_id: 'Awa Mbemba',
+      module_id: 'module3',
+      etat: 'en_cours',
+      note: 12,
+      reference: referenceCertificat('module3', lundi.getTime()),
+    });
     expect(r.reference).toMatch(/-0042$/);
   });
 

@@ -37,7 +37,9 @@ export const idResultat = (apprenant: string, moduleId: string): string => `${ap
 
 /** The last four decimal digits of an instant in milliseconds, zero-padded (…0042 gives "0042"). */
 function quatreDerniersChiffres(ms: number): string {
-  return String(Math.trunc(Math.abs(ms))).slice(-4).padStart(4, '0');
+  return String(Math.trunc(Math.abs(ms)))
+    .slice(-4)
+    .padStart(4, '0');
 }
 
 export function referenceCertificat(moduleId: string, ms: number): string {

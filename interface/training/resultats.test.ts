@@ -20,7 +20,16 @@ describe('training results in the store', () => {
     });
     const stockes = await lireDansTransaction([TABLE_FORMATION], (t) => t.objectStore(TABLE_FORMATION).getAll());
     expect(stockes).toEqual([
-      { id: 'Awa Mbemba::module2', apprenant_id: 'Awa Mbemba', module_id: 'module2', etat: 'reussi', note: 16, date_reussite: '17/11/2026', date_delivrance: '17/11/2026', reference: 'CERT-SCP-MODULE2-0042' },
+      {
+        id: 'Awa Mbemba::module2',
+        apprenant_id: 'Awa Mbemba',
+        module_id: 'module2',
+        etat: 'reussi',
+        note: 16,
+        date_reussite: '17/11/2026',
+        date_delivrance: '17/11/2026',
+        reference: 'CERT-SCP-MODULE2-0042',
+      },
     ]);
   });
 

@@ -19,7 +19,13 @@ describe('titles opened from the course', () => {
   it('the diploma is dated today and numbered anew at each opening', () => {
     const premier = titreDiplome('Awa Mbemba', new Date(2026, 10, 20, 9, 0, 0, 123));
     const second = titreDiplome('Awa Mbemba', new Date(2026, 10, 20, 9, 0, 7, 456));
-    expect(premier).toEqual({ typeTitre: 'diplome', apprenant: 'Awa Mbemba', dateReussite: '20/11/2026', dateDelivrance: '20/11/2026', reference: 'DIPL-SCP-0123' });
+    expect(premier).toEqual({
+      typeTitre: 'diplome',
+      apprenant: 'Awa Mbemba',
+      dateReussite: '20/11/2026',
+      dateDelivrance: '20/11/2026',
+      reference: 'DIPL-SCP-0123',
+    });
     expect(second.reference).toBe('DIPL-SCP-7456');
   });
 });

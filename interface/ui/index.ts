@@ -1,5 +1,3 @@
-
-
 export { ChampLibelle, ChampTexte } from './ChampTexte';
 export { BoutonFichier } from './BoutonFichier';
 export { Dialogue } from './Dialogue';

@@ -108,11 +108,7 @@ export interface OptionsApplication {
 }
 
 /** Sets `--velmor-field-height` and `--velmor-label-gap` and remembers the pair for the layout and the account. */
-export function appliquerAffichageFormulaire(
-  affichage: AffichageFormulaire,
-  compteId?: string | null,
-  options: OptionsApplication = {},
-): AffichageFormulaire {
+export function appliquerAffichageFormulaire(affichage: AffichageFormulaire, compteId?: string | null, options: OptionsApplication = {}): AffichageFormulaire {
   const compact = options.compact ?? estTelephoneCompact();
   const stockage = options.stockage === undefined ? stockagePersistant() : options.stockage;
   const racine = options.racine ?? document.documentElement;

@@ -29,11 +29,7 @@ export function mesurerFenetre(fenetre: Window = window): MesuresFenetre {
 /** A phone: at most 639 px wide, or a touch screen at most 500 px high and 920 px wide (held in landscape). */
 export function estTelephoneCompact(mesures: MesuresFenetre = mesurerFenetre()): boolean {
   if (mesures.largeur < LARGEUR_TELEPHONE) return true;
-  return (
-    mesures.pointeurGrossier &&
-    mesures.hauteur <= HAUTEUR_PAYSAGE_TELEPHONE &&
-    mesures.largeur <= LARGEUR_PAYSAGE_TELEPHONE
-  );
+  return mesures.pointeurGrossier && mesures.hauteur <= HAUTEUR_PAYSAGE_TELEPHONE && mesures.largeur <= LARGEUR_PAYSAGE_TELEPHONE;
 }
 
 /** The same rule as a media query, for the scripts that follow it with matchMedia (the form sheet writes it too). */

@@ -61,9 +61,7 @@ export function compteLu(brut: unknown): Compte {
  * keeps the owner, made at the first start, at the head of every list.
  */
 export async function lireComptes(): Promise<Compte[]> {
-  const bruts = await lireDansTransaction([TABLE_COMPTES], (transaction) =>
-    transaction.objectStore(TABLE_COMPTES).getAll(),
-  );
+  const bruts = await lireDansTransaction([TABLE_COMPTES], (transaction) => transaction.objectStore(TABLE_COMPTES).getAll());
   // ISO 8601 UTC instants compare as text; the id settles equal instants so the order never changes.
   return bruts.map(compteLu).sort((a, b) => a.cree_le.localeCompare(b.cree_le) || a.id.localeCompare(b.id));
 }

@@ -45,10 +45,7 @@ describe('initialiserProprietaire', () => {
   });
 
   it('never creates a second owner: a double click, then a later call', async () => {
-    const [premier, second] = await Promise.all([
-      initialiserProprietaire('Mireille', '111111', profil),
-      initialiserProprietaire('Mireille', '111111', profil),
-    ]);
+    const [premier, second] = await Promise.all([initialiserProprietaire('Mireille', '111111', profil), initialiserProprietaire('Mireille', '111111', profil)]);
     expect(premier).toEqual(second);
     expect(hacherSecret).toHaveBeenCalledOnce();
     const tardif = await initialiserProprietaire('autre', '222222', structureParDefaut());
@@ -74,8 +71,18 @@ describe('creerCollaborateur', () => {
     expect(resultat.valide).toBe(true);
     const [compte] = await lireComptes();
     expect(Object.keys(compte)).toEqual([
-      'id', 'identifiant', 'nom_affiche', 'nom_complet', 'role', 'sel_hex', 'pin_hash_hex', 'mot_de_passe_hash_hex',
-      'actif', 'premier_acces', 'telephone_whatsapp', 'cree_le',
+      'id',
+      'identifiant',
+      'nom_affiche',
+      'nom_complet',
+      'role',
+      'sel_hex',
+      'pin_hash_hex',
+      'mot_de_passe_hash_hex',
+      'actif',
+      'premier_acces',
+      'telephone_whatsapp',
+      'cree_le',
     ]);
     expect(compte).toMatchObject({
       identifiant: 'jean.m',

@@ -1,7 +1,17 @@
 // Creation of the owner account at the first start of the master device, with the organisation profile.
 
 import { signalerEchec } from '../../bridge';
-import { ajouterJournal, ecrireDansTransaction, instantIso, TABLE_COMPTES, TABLE_JOURNAL, TABLE_PARAMETRES, uuid, ecrireStructure, type Structure } from '../../core';
+import {
+  ajouterJournal,
+  ecrireDansTransaction,
+  instantIso,
+  TABLE_COMPTES,
+  TABLE_JOURNAL,
+  TABLE_PARAMETRES,
+  uuid,
+  ecrireStructure,
+  type Structure,
+} from '../../core';
 import type { Compte } from './compte';
 import { genererSelHex, hacherSecret } from './secret';
 import { estPinValide } from './validation';

@@ -4,10 +4,30 @@ import { deriverRepli, deriverWebCrypto, genererSelHex, hacherSecret, octetsDuHe
 // Expected texts computed once with Python's hashlib.pbkdf2_hmac('sha256', secret.encode('utf-8'),
 // bytes.fromhex(sel), iterations, 32).hex(), an implementation independent of both paths under test.
 const vecteurs = [
-  { secret: '123456', sel: '00112233445566778899aabbccddeeff', iterations: 600_000, attendu: 'b6579bd51794353d1c7e3ddad2e44147ca2e049455c4813a62acc57c100565ec' },
-  { secret: '000000', sel: 'ffeeddccbbaa99887766554433221100', iterations: 600_000, attendu: '14614e6b8946b5c635c871818fe58f5a151729a2441d4665ac90f079f3bb3d58' },
-  { secret: 'Mot2passe é€ 😀', sel: '0f1e2d3c4b5a69788796a5b4c3d2e1f0', iterations: 600_000, attendu: '42dfc08902de704fccc28b7b3f148d98aab003e2b48b3ec03b82b1dda2a02a33' },
-  { secret: '  avec blancs  ', sel: 'a0a1a2a3a4a5a6a7a8a9aaabacadaeaf', iterations: 1000, attendu: '2ad1c212e0066bfd290940442574a0b7922d119e89e0eda0bafe41445fde8caa' },
+  {
+    secret: '123456',
+    sel: '00112233445566778899aabbccddeeff',
+    iterations: 600_000,
+    attendu: 'b6579bd51794353d1c7e3ddad2e44147ca2e049455c4813a62acc57c100565ec',
+  },
+  {
+    secret: '000000',
+    sel: 'ffeeddccbbaa99887766554433221100',
+    iterations: 600_000,
+    attendu: '14614e6b8946b5c635c871818fe58f5a151729a2441d4665ac90f079f3bb3d58',
+  },
+  {
+    secret: 'Mot2passe é€ 😀',
+    sel: '0f1e2d3c4b5a69788796a5b4c3d2e1f0',
+    iterations: 600_000,
+    attendu: '42dfc08902de704fccc28b7b3f148d98aab003e2b48b3ec03b82b1dda2a02a33',
+  },
+  {
+    secret: '  avec blancs  ',
+    sel: 'a0a1a2a3a4a5a6a7a8a9aaabacadaeaf',
+    iterations: 1000,
+    attendu: '2ad1c212e0066bfd290940442574a0b7922d119e89e0eda0bafe41445fde8caa',
+  },
   { secret: '123456', sel: '00112233445566778899aabbccddeeff', iterations: 1, attendu: '8ce64f45d2915e847722d0d9d37ad4e0306844ef0475b2eb43021b20a9842325' },
 ];
 
@@ -19,13 +39,21 @@ afterEach(() => {
 });
 
 describe('hacherSecret: known answers of both derivation paths', () => {
-  it.each(vecteurs)('WebCrypto: "$secret" × $iterations', async ({ secret, sel, iterations, attendu }) => {
-    expect(await deriverWebCrypto(subtleNatif, octets(secret), octetsDuHex(sel), iterations)).toBe(attendu);
-  }, 30_000);
+  it.each(vecteurs)(
+    'WebCrypto: "$secret" × $iterations',
+    async ({ secret, sel, iterations, attendu }) => {
+      expect(await deriverWebCrypto(subtleNatif, octets(secret), octetsDuHex(sel), iterations)).toBe(attendu);
+    },
+    30_000,
+  );
 
-  it.each(vecteurs)('JavaScript fallback: "$secret" × $iterations', async ({ secret, sel, iterations, attendu }) => {
-    expect(await deriverRepli(octets(secret), octetsDuHex(sel), iterations)).toBe(attendu);
-  }, 60_000);
+  it.each(vecteurs)(
+    'JavaScript fallback: "$secret" × $iterations',
+    async ({ secret, sel, iterations, attendu }) => {
+      expect(await deriverRepli(octets(secret), octetsDuHex(sel), iterations)).toBe(attendu);
+    },
+    60_000,
+  );
 });
 
 describe('hacherSecret: choice of the path', () => {

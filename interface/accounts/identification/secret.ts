@@ -43,11 +43,7 @@ export async function deriverWebCrypto(
 }
 
 /** Derivation in JavaScript, for pages without WebCrypto; yields to the event loop every few milliseconds. */
-export async function deriverRepli(
-  secret: Uint8Array<ArrayBuffer>,
-  sel: Uint8Array<ArrayBuffer>,
-  iterations: number,
-): Promise<string> {
+export async function deriverRepli(secret: Uint8Array<ArrayBuffer>, sel: Uint8Array<ArrayBuffer>, iterations: number): Promise<string> {
   return bytesToHex(await pbkdf2Async(sha256, secret, sel, { c: iterations, dkLen: OCTETS_HASH, asyncTick: 16 }));
 }
 

@@ -8,7 +8,14 @@ import { CHAMPS_VISUELS, type GenreVisuel, type Profil } from './useProfil';
 
 const LIGNES: readonly { genre: GenreVisuel; importer: string; case: string; idCase: string; apercu: string; largeurMax: number }[] = [
   { genre: 'logo', importer: 'Importer mon logo', case: 'Afficher mon logo sur les PDF', idCase: 'case-afficher-logo', apercu: 'Aperçu logo', largeurMax: 80 },
-  { genre: 'signature', importer: 'Importer ma signature', case: 'Apposer ma signature', idCase: 'case-apposer-signature', apercu: 'Aperçu signature', largeurMax: 80 },
+  {
+    genre: 'signature',
+    importer: 'Importer ma signature',
+    case: 'Apposer ma signature',
+    idCase: 'case-apposer-signature',
+    apercu: 'Aperçu signature',
+    largeurMax: 80,
+  },
   { genre: 'cachet', importer: 'Importer mon cachet', case: 'Apposer mon cachet', idCase: 'case-apposer-cachet', apercu: 'Aperçu cachet', largeurMax: 44 },
 ];
 

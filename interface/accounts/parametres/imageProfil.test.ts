@@ -3,7 +3,12 @@ import { lireImageProfil, TAILLE_MAX_IMAGE } from './imageProfil';
 
 const PNG = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13];
 const JPEG = [0xff, 0xd8, 0xff, 0xe0, 0, 16];
-const WEBP = [...'RIFF'].map((c) => c.charCodeAt(0)).concat([36, 0, 0, 0], [...'WEBPVP8 '].map((c) => c.charCodeAt(0)));
+const WEBP = [...'RIFF']
+  .map((c) => c.charCodeAt(0))
+  .concat(
+    [36, 0, 0, 0],
+    [...'WEBPVP8 '].map((c) => c.charCodeAt(0)),
+  );
 const GIF = [...'GIF89a'].map((c) => c.charCodeAt(0));
 
 /** A file of `taille` bytes that starts with `debut`; its declared type is whatever the caller claims. */

@@ -10,12 +10,13 @@ import { MESSAGES_PROFIL } from './textes';
 /** The three images of the profile, each with the flag that an import switches on. */
 export type GenreVisuel = 'logo' | 'signature' | 'cachet';
 
-export const CHAMPS_VISUELS: Readonly<Record<GenreVisuel, { image: 'logoDataUrl' | 'signatureDataUrl' | 'cachetDataUrl'; drapeau: 'afficherLogo' | 'apposerSignature' | 'apposerCachet' }>> =
-  Object.freeze({
-    logo: { image: 'logoDataUrl', drapeau: 'afficherLogo' },
-    signature: { image: 'signatureDataUrl', drapeau: 'apposerSignature' },
-    cachet: { image: 'cachetDataUrl', drapeau: 'apposerCachet' },
-  });
+export const CHAMPS_VISUELS: Readonly<
+  Record<GenreVisuel, { image: 'logoDataUrl' | 'signatureDataUrl' | 'cachetDataUrl'; drapeau: 'afficherLogo' | 'apposerSignature' | 'apposerCachet' }>
+> = Object.freeze({
+  logo: { image: 'logoDataUrl', drapeau: 'afficherLogo' },
+  signature: { image: 'signatureDataUrl', drapeau: 'apposerSignature' },
+  cachet: { image: 'cachetDataUrl', drapeau: 'apposerCachet' },
+});
 
 interface Proprietes {
   structure: Structure;

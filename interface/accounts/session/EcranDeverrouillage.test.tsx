@@ -26,7 +26,11 @@ function afficher(comptes: Compte[], raison = '') {
 
 describe('EcranDeverrouillage', () => {
   it('offers a list of the active accounts when there are several', async () => {
-    const comptes = [await compte('a', 'Mireille', 'Mireille Ngoma', '111111'), await compte('b', 'jean', 'Jean Mbemba', '222222'), await compte('c', 'paul', 'Paul', '333333', false)];
+    const comptes = [
+      await compte('a', 'Mireille', 'Mireille Ngoma', '111111'),
+      await compte('b', 'jean', 'Jean Mbemba', '222222'),
+      await compte('c', 'paul', 'Paul', '333333', false),
+    ];
     afficher(comptes);
     const liste = screen.getByTestId('login-identifiant');
     expect(liste.tagName).toBe('SELECT');

@@ -3,10 +3,7 @@
 import type { Compte } from '../identification/compte';
 import { RAISON_DEMARRAGE } from './messages';
 
-export type DecisionDemarrage =
-  | { etat: 'initialisation' }
-  | { etat: 'deverrouille'; compte: Compte }
-  | { etat: 'verrouille'; compte: Compte; raison: string };
+export type DecisionDemarrage = { etat: 'initialisation' } | { etat: 'deverrouille'; compte: Compte } | { etat: 'verrouille'; compte: Compte; raison: string };
 
 /**
  * No account: the owner's initialisation. A session key naming an existing, active account: unlocked for it

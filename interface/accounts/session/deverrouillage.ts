@@ -3,19 +3,10 @@
 import { compteParIdentifiant, type Compte } from '../identification/compte';
 import { hacherSecret } from '../identification/secret';
 import { estPinValide } from '../identification/validation';
-import {
-  ERREUR_COMPTE_REVOQUE,
-  ERREUR_IDENTIFIANT_INTROUVABLE,
-  ERREUR_IDENTIFIANT_VIDE,
-  ERREUR_PIN_INCOMPLET,
-} from './messages';
+import { ERREUR_COMPTE_REVOQUE, ERREUR_IDENTIFIANT_INTROUVABLE, ERREUR_IDENTIFIANT_VIDE, ERREUR_PIN_INCOMPLET } from './messages';
 
 /** The checks that need no derivation, in order: the account to verify, or the refusal to show. */
-export function controlerSaisieDeverrouillage(
-  comptes: readonly Compte[],
-  saisieIdentifiant: string,
-  pin: string,
-): { compte: Compte } | { erreur: string } {
+export function controlerSaisieDeverrouillage(comptes: readonly Compte[], saisieIdentifiant: string, pin: string): { compte: Compte } | { erreur: string } {
   const identifiant = saisieIdentifiant.trim().toLowerCase();
   if (!identifiant) return { erreur: ERREUR_IDENTIFIANT_VIDE };
   if (!estPinValide(pin)) return { erreur: ERREUR_PIN_INCOMPLET };

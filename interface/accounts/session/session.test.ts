@@ -5,8 +5,7 @@ import { controlerSaisieDeverrouillage } from './deverrouillage';
 import { RAISON_ARRIERE_PLAN, RAISON_DEMARRAGE, RAISON_INACTIVITE } from './messages';
 import { LIMITE_SESSION_MAITRE_MS, surveillerSession } from './surveillance';
 
-const compte = (id: string, identifiant: string, actif = true): Compte =>
-  compteLu({ id, identifiant, nom_complet: identifiant, role: 'proprietaire', actif });
+const compte = (id: string, identifiant: string, actif = true): Compte => compteLu({ id, identifiant, nom_complet: identifiant, role: 'proprietaire', actif });
 
 describe('deciderDemarrage', () => {
   const owner = compte('a', 'Mireille');

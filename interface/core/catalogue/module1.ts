@@ -62,8 +62,7 @@ export const module1: DefinitionModule = declarerModule({
     },
     {
       cle: 'observations',
-      libelle:
-        'Volume de posts/Reels inclus, horaires de modération inbox/commentaires et budget pub séparé',
+      libelle: 'Volume de posts/Reels inclus, horaires de modération inbox/commentaires et budget pub séparé',
       type: 'textarea',
     },
   ],
@@ -96,8 +95,7 @@ export const module1: DefinitionModule = declarerModule({
       montant_verse: 150000,
       mode_paiement: 'MTN Mobile Money',
       statut: 'Actif — À jour',
-      observations:
-        '20 visuels/carrousels + 8 Reels + animation catalogue & groupe WhatsApp VIP (480 clientes) ; rapport mensuel le 30.',
+      observations: '20 visuels/carrousels + 8 Reels + animation catalogue & groupe WhatsApp VIP (480 clientes) ; rapport mensuel le 30.',
     },
     {
       numero_contrat: 'SCP-CTR-002',
@@ -111,8 +109,7 @@ export const module1: DefinitionModule = declarerModule({
       montant_verse: 120000,
       mode_paiement: 'Airtel Money',
       statut: 'Acompte reçu',
-      observations:
-        'Couverture coulisses, montage 3 TikToks/semaine, modération commentaires 7j/7 et animation canal WhatsApp fans.',
+      observations: 'Couverture coulisses, montage 3 TikToks/semaine, modération commentaires 7j/7 et animation canal WhatsApp fans.',
     },
     {
       numero_contrat: 'SCP-CTR-003',
@@ -126,8 +123,7 @@ export const module1: DefinitionModule = declarerModule({
       montant_verse: 90000,
       mode_paiement: 'Espèces',
       statut: 'Renouvellement proche',
-      observations:
-        'Publication menus du midi + promos week-end ; +34 % de commandes WhatsApp enregistrées ce mois-ci.',
+      observations: 'Publication menus du midi + promos week-end ; +34 % de commandes WhatsApp enregistrées ce mois-ci.',
     },
   ],
 });

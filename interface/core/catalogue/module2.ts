@@ -31,13 +31,7 @@ export const module2: DefinitionModule = declarerModule({
       type: 'select',
       obligatoire: true,
       court: true,
-      options: [
-        'Vidéo courte / Reel / TikTok',
-        'Carrousel visuel',
-        'Affiche promo / Visuel HD',
-        'Live / Q&R Communauté',
-        'Sondage / Jeu concours',
-      ],
+      options: ['Vidéo courte / Reel / TikTok', 'Carrousel visuel', 'Affiche promo / Visuel HD', 'Live / Q&R Communauté', 'Sondage / Jeu concours'],
     },
     { cle: 'quantite', libelle: 'Déclinaisons', type: 'entier', obligatoire: true, court: true },
     { cle: 'prix_unitaire', libelle: 'Coût prod. unit.', type: 'montant', obligatoire: true, court: true },
@@ -52,8 +46,7 @@ export const module2: DefinitionModule = declarerModule({
     },
     {
       cle: 'observations',
-      libelle:
-        "Légende (copywriting), hashtags locaux, appel à l'action WhatsApp et heure optimale de publication",
+      libelle: "Légende (copywriting), hashtags locaux, appel à l'action WhatsApp et heure optimale de publication",
       type: 'textarea',
     },
   ],
@@ -83,8 +76,7 @@ export const module2: DefinitionModule = declarerModule({
       quantite: 3,
       prix_unitaire: 10000,
       statut: 'Validation client',
-      observations:
-        'Déclinaison IG Reel + TikTok + Statut WhatsApp ; CTA direct lien commande WhatsApp ; publication 18 h 30.',
+      observations: 'Déclinaison IG Reel + TikTok + Statut WhatsApp ; CTA direct lien commande WhatsApp ; publication 18 h 30.',
     },
     {
       code_post: 'POST-SCP-002',
@@ -96,8 +88,7 @@ export const module2: DefinitionModule = declarerModule({
       quantite: 2,
       prix_unitaire: 15000,
       statut: 'Programmé',
-      observations:
-        'Son officiel synchronisé, sous-titres dynamiques blancs/jaunes, partage simultané dans le canal WhatsApp fans.',
+      observations: 'Son officiel synchronisé, sous-titres dynamiques blancs/jaunes, partage simultané dans le canal WhatsApp fans.',
     },
     {
       code_post: 'POST-SCP-003',
@@ -109,8 +100,7 @@ export const module2: DefinitionModule = declarerModule({
       quantite: 1,
       prix_unitaire: 5000,
       statut: 'Publié & Modéré',
-      observations:
-        '4 850 vues organiques, 62 commentaires modérés en moins de 10 min et 19 paniers confirmés sur WhatsApp.',
+      observations: '4 850 vues organiques, 62 commentaires modérés en moins de 10 min et 19 paniers confirmés sur WhatsApp.',
     },
   ],
 });

@@ -73,8 +73,7 @@ export const module3: DefinitionModule = declarerModule({
       quantite: 7,
       prix_unitaire: 8000,
       statut: 'Active — En diffusion',
-      observations:
-        '18 400 personnes touchées, 94 conversations WhatsApp initiées (595 FCFA/lead) ; ROI très rentable.',
+      observations: '18 400 personnes touchées, 94 conversations WhatsApp initiées (595 FCFA/lead) ; ROI très rentable.',
     },
     {
       code_campagne: 'ADS-SCP-002',
@@ -85,8 +84,7 @@ export const module3: DefinitionModule = declarerModule({
       quantite: 10,
       prix_unitaire: 5000,
       statut: 'Active — En diffusion',
-      observations:
-        '64 200 vues cumulées en 3 jours, +1 480 nouveaux abonnés TikTok et 310 vidéos reprises avec le son.',
+      observations: '64 200 vues cumulées en 3 jours, +1 480 nouveaux abonnés TikTok et 310 vidéos reprises avec le son.',
     },
     {
       code_campagne: 'ADS-SCP-003',
@@ -97,8 +95,7 @@ export const module3: DefinitionModule = declarerModule({
       quantite: 5,
       prix_unitaire: 6000,
       statut: 'Terminée — Bilan envoyé',
-      observations:
-        'Budget 30 000 FCFA intégralement consommé ; 78 commandes générées sur la semaine (+235 000 FCFA de CA client).',
+      observations: 'Budget 30 000 FCFA intégralement consommé ; 78 commandes générées sur la semaine (+235 000 FCFA de CA client).',
     },
   ],
 });

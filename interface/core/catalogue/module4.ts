@@ -69,8 +69,7 @@ export const module4: DefinitionModule = declarerModule({
       plateformes_cles: 'FB 18k · IG 9,4k · Groupe WA VIP 480',
       date_ajout: '05/04/2026',
       statut: 'Client actif',
-      observations:
-        'Validation hebdomadaire chaque dimanche soir ; adore les Reels dynamiques essayage et lives vente Flash.',
+      observations: 'Validation hebdomadaire chaque dimanche soir ; adore les Reels dynamiques essayage et lives vente Flash.',
     },
     {
       code_contact: 'CNT-SCP-002',
@@ -80,8 +79,7 @@ export const module4: DefinitionModule = declarerModule({
       plateformes_cles: 'TikTok 85k · Instagram 42k · Snap',
       date_ajout: '12/06/2026',
       statut: 'Partenaire fiable',
-      observations:
-        "Tarif partenariat : 40 000 FCFA / Reel + 3 stories WhatsApp/IG ; taux d'engagement local très élevé.",
+      observations: "Tarif partenariat : 40 000 FCFA / Reel + 3 stories WhatsApp/IG ; taux d'engagement local très élevé.",
     },
     {
       code_contact: 'CNT-SCP-003',
@@ -91,8 +89,7 @@ export const module4: DefinitionModule = declarerModule({
       plateformes_cles: 'CapCut Pro / Premiere · Livraison 24 h',
       date_ajout: '19/02/2026',
       statut: 'Partenaire fiable',
-      observations:
-        'Forfait 5 000 FCFA / vidéo courte sous-titrée ; idéal en renfort lors des pics de fin de mois.',
+      observations: 'Forfait 5 000 FCFA / vidéo courte sous-titrée ; idéal en renfort lors des pics de fin de mois.',
     },
   ],
 });

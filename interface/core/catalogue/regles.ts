@@ -29,19 +29,16 @@ export const regleAujourdhui: RegleAuto = (maintenant) => dateDuJour(maintenant)
 // ---- calcule: computed fields
 
 /** Total: max(0, quantite × prix_unitaire). */
-export const regleTotal: RegleCalcul = (fiche) =>
-  Math.max(0, lireOperande(fiche, 'quantite') * lireOperande(fiche, 'prix_unitaire'));
+export const regleTotal: RegleCalcul = (fiche) => Math.max(0, lireOperande(fiche, 'quantite') * lireOperande(fiche, 'prix_unitaire'));
 
 /** Remainder: max(0, Total − montant_verse). */
-export const regleReste: RegleCalcul = (fiche) =>
-  Math.max(0, regleTotal(fiche) - lireOperande(fiche, 'montant_verse'));
+export const regleReste: RegleCalcul = (fiche) => Math.max(0, regleTotal(fiche) - lireOperande(fiche, 'montant_verse'));
 
 // ---- formules: KPIs over a list of records
 
 /** Sum of a field over the records whose `statut` is not exactly "Annulée". */
 export function sommeHorsAnnulees(cle: string): Formule {
-  return (fiches) =>
-    fiches.reduce((total, fiche) => (fiche.statut === STATUT_ANNULE ? total : total + lireOperande(fiche, cle)), 0);
+  return (fiches) => fiches.reduce((total, fiche) => (fiche.statut === STATUT_ANNULE ? total : total + lireOperande(fiche, cle)), 0);
 }
 
 /** Number of records whose `statut` equals the given option. */

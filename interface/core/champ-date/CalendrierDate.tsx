@@ -71,14 +71,24 @@ export function CalendrierDate({ cle, libelle, jour, valeur, aujourdhui, surJour
         >
           -10a
         </button>
-        <select aria-label="Mois" data-testid={`cal-mois-${cle}`} value={jour.mois} onChange={(evenement) => montrer(jour.annee, Number(evenement.target.value))}>
+        <select
+          aria-label="Mois"
+          data-testid={`cal-mois-${cle}`}
+          value={jour.mois}
+          onChange={(evenement) => montrer(jour.annee, Number(evenement.target.value))}
+        >
           {NOMS_MOIS.map((nom, position) => (
             <option key={nom} value={position + 1}>
               {nom}
             </option>
           ))}
         </select>
-        <select aria-label="Année" data-testid={`cal-annee-${cle}`} value={jour.annee} onChange={(evenement) => montrer(Number(evenement.target.value), jour.mois)}>
+        <select
+          aria-label="Année"
+          data-testid={`cal-annee-${cle}`}
+          value={jour.annee}
+          onChange={(evenement) => montrer(Number(evenement.target.value), jour.mois)}
+        >
           {ANNEES.map((annee) => (
             <option key={annee} value={annee}>
               {annee}

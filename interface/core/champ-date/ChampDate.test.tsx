@@ -54,7 +54,11 @@ describe('date field', () => {
 
   it('selects the day, month or year under the caret on double-click', () => {
     render(<Temoin initiale="20/11/2026" />);
-    for (const [curseur, selection] of [[1, [0, 2]], [4, [3, 5]], [8, [6, 10]]] as const) {
+    for (const [curseur, selection] of [
+      [1, [0, 2]],
+      [4, [3, 5]],
+      [8, [6, 10]],
+    ] as const) {
       saisie().setSelectionRange(curseur, curseur);
       fireEvent.doubleClick(saisie());
       expect([saisie().selectionStart, saisie().selectionEnd]).toEqual(selection);
@@ -120,7 +124,11 @@ describe('date field', () => {
     bouton.focus();
     await utilisateur.keyboard('{Enter}');
     expect(document.activeElement).toBe(screen.getByRole('gridcell', { name: '30/11/2026' }));
-    const arretsTab = () => screen.getAllByRole('gridcell').filter((jour) => jour.tabIndex === 0).map((jour) => jour.getAttribute('aria-label'));
+    const arretsTab = () =>
+      screen
+        .getAllByRole('gridcell')
+        .filter((jour) => jour.tabIndex === 0)
+        .map((jour) => jour.getAttribute('aria-label'));
     expect(arretsTab()).toEqual(['30/11/2026']);
 
     await utilisateur.keyboard('{ArrowRight}');
@@ -153,7 +161,12 @@ describe('date field', () => {
     await utilisateur.selectOptions(screen.getByTestId('cal-mois-date_debut'), '2');
     // The month changed from its list keeps the focus there; the grid shows February on the same day.
     expect(document.activeElement).toBe(screen.getByTestId('cal-mois-date_debut'));
-    expect(screen.getAllByRole('gridcell').filter((jour) => jour.tabIndex === 0).map((jour) => jour.getAttribute('aria-label'))).toEqual(['20/02/2026']);
+    expect(
+      screen
+        .getAllByRole('gridcell')
+        .filter((jour) => jour.tabIndex === 0)
+        .map((jour) => jour.getAttribute('aria-label')),
+    ).toEqual(['20/02/2026']);
     await utilisateur.tab(); // year list
     await utilisateur.tab(); // +10a
     await utilisateur.tab(); // the keyboard's day

@@ -166,11 +166,7 @@ describe('import', () => {
   });
 
   it('maps keys or labels in any case, reads numbers, fills auto values and recomputes totals', async () => {
-    const texte = [
-      'NUMERO_CONTRAT,nb mois,prix_unitaire,Total contrat,statut,id',
-      'C-9,3,"90 000",1,Annulée,ancien-id',
-      ',abc,"1 234,5"',
-    ].join('\n');
+    const texte = ['NUMERO_CONTRAT,nb mois,prix_unitaire,Total contrat,statut,id', 'C-9,3,"90 000",1,Annulée,ancien-id', ',abc,"1 234,5"'].join('\n');
     expect(lireCsv(module1, texte)).toMatchObject({ ok: true, separateur: ',' });
     const source = sourceMemoire();
     const resultat = await importerCsv(module1, texte, source, { horloge });
@@ -238,7 +234,11 @@ describe('import', () => {
     const resultat = await importerCsv(module1, ['numero_contrat;date_debut', ...lignes].join('\n'), sourceMemoire(), { horloge });
     expect(resultat.aVerifier?.map((ligne) => ligne.ligne)).toEqual([2, 3, 4, 5, 6, 7, 8, 9]);
     expect(resultat.message.startsWith('8 ligne(s) importée(s) depuis le fichier CSV. Ligne 2 : ')).toBe(true);
-    expect(resultat.message.endsWith(' Ligne 6 : « Date début » importée telle quelle (2027-01-05, format attendu JJ/MM/AAAA). … et 3 autre(s) ligne(s) à vérifier.')).toBe(true);
+    expect(
+      resultat.message.endsWith(
+        ' Ligne 6 : « Date début » importée telle quelle (2027-01-05, format attendu JJ/MM/AAAA). … et 3 autre(s) ligne(s) à vérifier.',
+      ),
+    ).toBe(true);
     expect(resultat.message).not.toContain('Ligne 7');
   });
 });
@@ -299,7 +299,12 @@ describe('round trip through the local store', () => {
     expect(copies).toHaveLength(3);
     const copie = copies.find((fiche) => fiche.numero_contrat === 'SCP-CTR-001')!;
     expect(copie.id).not.toBe(exemples[0].id);
-    expect(copie).toMatchObject({ observations: 'Ligne 1\nLigne 2; avec "guillemets"', montant_total: 150000, version_enregistrement: 1, est_formation: false });
+    expect(copie).toMatchObject({
+      observations: 'Ligne 1\nLigne 2; avec "guillemets"',
+      montant_total: 150000,
+      version_enregistrement: 1,
+      est_formation: false,
+    });
     const creations = (await journalComplet()).filter((entree) => entree.action === 'CREATION');
     expect(creations.map((entree) => entree.cible).sort()).toEqual(copies.map((fiche) => `${module1.table}:${fiche.id}`).sort());
   });
@@ -324,7 +329,8 @@ describe('round trip through the local store', () => {
     let lots = 0;
     const enPanne: SourceFiches = {
       ...source,
-      sauvegarderNouvellesFiches: async (table, fiches) => (++lots === 2 ? fiches.map(() => ({ ok: false, panne: true })) : source.sauvegarderNouvellesFiches!(table, fiches)),
+      sauvegarderNouvellesFiches: async (table, fiches) =>
+        ++lots === 2 ? fiches.map(() => ({ ok: false, panne: true })) : source.sauvegarderNouvellesFiches!(table, fiches),
     };
     const resultat = await importerCsv(module1, ['numero_contrat', ...lignes].join('\n'), enPanne, { horloge });
     expect(resultat).toEqual({ importees: TAILLE_LOT_IMPORT, message: MESSAGE_CSV_ILLISIBLE });

@@ -43,10 +43,7 @@ export function lireNombreCsv(cellule: string): number | '' {
 export function correspondanceEntetes(module: DefinitionModule, entetes: readonly string[]): (DefinitionChamp | undefined)[] {
   return entetes.map((entete) => {
     const nom = entete.toLowerCase();
-    return (
-      module.champs.find((champ) => champ.cle.toLowerCase() === nom) ??
-      module.champs.find((champ) => champ.libelle.toLowerCase() === nom)
-    );
+    return module.champs.find((champ) => champ.cle.toLowerCase() === nom) ?? module.champs.find((champ) => champ.libelle.toLowerCase() === nom);
   });
 }
 
@@ -76,9 +73,7 @@ export function ficheDepuisLigne(
   return fiche;
 }
 
-export type LectureCsv =
-  | { ok: true; separateur: string; colonnes: (DefinitionChamp | undefined)[]; lignes: RangCsv[] }
-  | { ok: false; message: string };
+export type LectureCsv = { ok: true; separateur: string; colonnes: (DefinitionChamp | undefined)[]; lignes: RangCsv[] } | { ok: false; message: string };
 
 /** The cells of one row, each without the apostrophe the export puts before a would-be formula. */
 export function cellulesCsv(ligne: string, separateur: string): string[] {
@@ -127,12 +122,7 @@ export interface ResultatImport {
  * show: the count of saved rows, then the rows to check (see `rapportImport.ts`). A row the sink refuses
  * is not counted and the import goes on; a failure of the store stops it (rows saved before stay saved).
  */
-export async function importerCsv(
-  module: DefinitionModule,
-  texte: string,
-  source: SourceFiches,
-  options: OptionsImport = {},
-): Promise<ResultatImport> {
+export async function importerCsv(module: DefinitionModule, texte: string, source: SourceFiches, options: OptionsImport = {}): Promise<ResultatImport> {
   const lecture = lireCsv(module, texte);
   if (!lecture.ok) return { importees: 0, message: lecture.message };
   const horloge = options.horloge ?? (() => new Date());

@@ -92,9 +92,7 @@ function Saisie({ champ, valeur, surChangement, devise, placeholder, communs }: 
       );
     }
     case 'textarea':
-      return (
-        <textarea {...communs} rows={3} placeholder={placeholder} value={texte(valeur)} onChange={(evenement) => surChangement(evenement.target.value)} />
-      );
+      return <textarea {...communs} rows={3} placeholder={placeholder} value={texte(valeur)} onChange={(evenement) => surChangement(evenement.target.value)} />;
     case 'calcule':
       return <input {...communs} type="text" readOnly value={typeof valeur === 'number' ? formaterMontant(valeur, devise) : texte(valeur)} />;
     case 'entier':

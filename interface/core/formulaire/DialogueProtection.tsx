@@ -12,10 +12,7 @@ export function DialogueProtection({ surContinuer, surAbandonner, surEnregistrer
   return (
     <Dialogue libelle="Modifications non enregistrées" surFermeture={surContinuer} testId="modal-protection-saisie">
       <h2 className="velmor-dialogue-titre">Modifications non enregistrées</h2>
-      <p>
-        Vous avez commencé à renseigner ce formulaire. Souhaitez-vous enregistrer avant de quitter ou abandonner vos
-        modifications ?
-      </p>
+      <p>Vous avez commencé à renseigner ce formulaire. Souhaitez-vous enregistrer avant de quitter ou abandonner vos modifications ?</p>
       <div className="velmor-dialogue-actions">
         <button type="button" className="velmor-bouton" data-testid="btn-continuer-saisie" data-focus-initial onClick={surContinuer}>
           Continuer la saisie

@@ -37,7 +37,18 @@ interface Proprietes {
 /** Percentage of a date field that no row gives a width. */
 const POURCENTAGE_DATE_PAR_DEFAUT = 25;
 
-export function FormulaireFiche({ module, etat, devise, enCours, surChangement, surEnregistrer, surAnnuler, surRecommencer, surEntrainer, horloge }: Proprietes) {
+export function FormulaireFiche({
+  module,
+  etat,
+  devise,
+  enCours,
+  surChangement,
+  surEnregistrer,
+  surAnnuler,
+  surRecommencer,
+  surEntrainer,
+  horloge,
+}: Proprietes) {
   const disposition = useMemo(() => new Map(dispositionFormulaire(module).map((placement) => [placement.cle, placement])), [module]);
   const telephone = useMemo(() => placementTelephone(module, devise, NUMERO_SUPPORT), [module, devise]);
   const affichees = useMemo(() => valeursAffichees(module, etat.valeurs), [module, etat.valeurs]);

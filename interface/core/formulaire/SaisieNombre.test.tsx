@@ -11,7 +11,6 @@ afterEach(cleanup);
 
 const CAMPAGNE: Fiche = { ...module3.exemples[0], id: 'cam-1' }; // 7 days at 8 000 a day
 
-
 describe('number inputs of the form', () => {
   it('refuses a duration of "1,5" days without making the budget ten times too big, until it is corrected', async () => {
     const { enregistrees, utilisateur } = monterFormulaire(module3, CAMPAGNE, 'FCFA');

@@ -26,7 +26,7 @@ describe('form lines at the width the grid gets', () => {
     expect(colonnes).toEqual(attendues);
     // Every field gets at least what its minimum needs (up to the whole line).
     colonnes.forEach((nombre, position) => {
-      if (largeur > 0) expect(Math.min(100, nombre) * largeur / 100).toBeGreaterThanOrEqual(Math.min(largeur, mesures[position].minimumPx));
+      if (largeur > 0) expect((Math.min(100, nombre) * largeur) / 100).toBeGreaterThanOrEqual(Math.min(largeur, mesures[position].minimumPx));
     });
   });
 });

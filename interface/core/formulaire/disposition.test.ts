@@ -38,19 +38,27 @@ describe('wide-screen form layout', () => {
       declarerChamp({ cle: 'commentaires', libelle: 'Notes', type: 'texte' }), // pleine_largeur
       declarerChamp({ cle: 'age', libelle: 'Âge', type: 'entier' }), // compact 10, after a full-width row
     ];
-    expect(lignes({ ...module1, champs })).toEqual([
-      ['nom_complet 37', 'designation 36', 'adresse_postale 27'],
-      ['commentaires 100'],
-      ['age 100'],
-    ]);
+    expect(lignes({ ...module1, champs })).toEqual([['nom_complet 37', 'designation 36', 'adresse_postale 27'], ['commentaires 100'], ['age 100']]);
   });
 
   it.each([
     [[40], [100]],
-    [[20, 20, 20, 40], [20, 20, 20, 40]],
-    [[30, 30, 10, 20], [34, 33, 11, 22]],
-    [[20, 20, 20], [34, 33, 33]],
-    [[40, 40, 10, 10, 10], [35, 35, 10, 10, 10]], // raised to 10 then taken back from the largest
+    [
+      [20, 20, 20, 40],
+      [20, 20, 20, 40],
+    ],
+    [
+      [30, 30, 10, 20],
+      [34, 33, 11, 22],
+    ],
+    [
+      [20, 20, 20],
+      [34, 33, 33],
+    ],
+    [
+      [40, 40, 10, 10, 10],
+      [35, 35, 10, 10, 10],
+    ], // raised to 10 then taken back from the largest
   ])('turns weights %j into percentages %j', (poids, attendus) => {
     const pct = pourcentagesLigne(poids);
     expect(pct).toEqual(attendus);

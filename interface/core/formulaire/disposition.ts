@@ -88,7 +88,7 @@ function emballer(champs: readonly DefinitionChamp[]): { cle: string; profil: Pr
   fermer();
 
   // A lone narrow field joins the row above when it fits, or takes that row's last field with it.
-  for (let i = 1; i < lignes.length; ) {
+  for (let i = 1; i < lignes.length;) {
     const ligne = lignes[i];
     const precedente = lignes[i - 1];
     const pleine = precedente.some((element) => element.poids === 100);

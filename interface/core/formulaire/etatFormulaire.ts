@@ -84,13 +84,7 @@ export function erreursRestantes(module: DefinitionModule, valeurs: Readonly<Val
  * One field changed: stored, the form becomes dirty, a new record's draft is written, and the save
  * attempt's messages that the change settled are dropped.
  */
-export function changerChamp(
-  module: DefinitionModule,
-  formation: boolean,
-  etat: EtatFormulaire,
-  cle: string,
-  valeur: unknown,
-): EtatFormulaire {
+export function changerChamp(module: DefinitionModule, formation: boolean, etat: EtatFormulaire, cle: string, valeur: unknown): EtatFormulaire {
   const valeurs = { ...etat.valeurs, [cle]: valeur };
   if (etat.idEdition === null) ecrireBrouillon(module.id, formation, valeurs);
   return { ...etat, valeurs, erreurs: erreursRestantes(module, valeurs, etat.erreurs), modifie: true };

@@ -18,9 +18,7 @@ export interface Periode {
 
 /** The periods of each module, by module id. */
 export const PERIODES_MODULES: Readonly<Record<string, readonly Periode[]>> = {
-  module1: [
-    { debut: 'date_debut', fin: 'date_renouvellement', avertissement: "La date d'échéance est antérieure à la date de début." },
-  ],
+  module1: [{ debut: 'date_debut', fin: 'date_renouvellement', avertissement: "La date d'échéance est antérieure à la date de début." }],
 };
 
 /** The warnings of the values, by the key of the field they show under; empty when none applies. */

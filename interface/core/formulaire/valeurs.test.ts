@@ -3,15 +3,7 @@ import { module1 } from '../catalogue/module1';
 import { module3 } from '../catalogue/module3';
 import { module5 } from '../catalogue/module5';
 import { declarerChamp } from '../catalogue/natures';
-import {
-  ficheDepuisValeurs,
-  validerValeurs,
-  valeurNombreSaisi,
-  valeursAffichees,
-  valeursEdition,
-  valeursNouvelleFiche,
-  valeursParDefaut,
-} from './valeurs';
+import { ficheDepuisValeurs, validerValeurs, valeurNombreSaisi, valeursAffichees, valeursEdition, valeursNouvelleFiche, valeursParDefaut } from './valeurs';
 
 const LE_20_11_2026 = new Date(2026, 10, 20, 9, 30);
 

@@ -15,7 +15,10 @@ afterEach(() => {
 });
 
 const lignes = () => within(screen.getByRole('table')).getAllByRole('row').slice(1);
-const cellules = (ligne: HTMLElement) => within(ligne).getAllByRole('cell').map((cellule) => cellule.textContent);
+const cellules = (ligne: HTMLElement) =>
+  within(ligne)
+    .getAllByRole('cell')
+    .map((cellule) => cellule.textContent);
 
 describe('journal screen', () => {
   it('shows an empty journal as intact with 0 entries', async () => {

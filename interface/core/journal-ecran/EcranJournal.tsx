@@ -64,11 +64,7 @@ export function EcranJournal() {
         </button>
       </div>
       {resultat && (
-        <div
-          className={`velmor-journal-resultat ${resultat.intact ? 'intact' : 'anomalie'}`}
-          role="status"
-          data-testid="resultat-journal"
-        >
+        <div className={`velmor-journal-resultat ${resultat.intact ? 'intact' : 'anomalie'}`} role="status" data-testid="resultat-journal">
           {resultat.texte}
         </div>
       )}

@@ -7,7 +7,9 @@ export const NOMBRE_ENTREES_AFFICHEES = 80;
 
 /** `2026-11-20T08:15:30.123Z` reads `2026-11-20 08:15:30`. */
 export function horodatageAffiche(horodatage: unknown): string {
-  return String(horodatage ?? '').replace('T', ' ').slice(0, 19);
+  return String(horodatage ?? '')
+    .replace('T', ' ')
+    .slice(0, 19);
 }
 
 /** The first 12 characters of the entry's hash: enough to compare two entries by eye. */
@@ -16,9 +18,7 @@ export function empreinteCourte(hash: unknown): string {
 }
 
 export function texteVerification(resultat: ResultatVerification): string {
-  return resultat.intact
-    ? `Chaîne SHA-256 intacte (${resultat.total} entrées).`
-    : `Anomalie détectée à l'index ${resultat.anomalieIndex ?? 0}.`;
+  return resultat.intact ? `Chaîne SHA-256 intacte (${resultat.total} entrées).` : `Anomalie détectée à l'index ${resultat.anomalieIndex ?? 0}.`;
 }
 
 export const MESSAGE_LECTURE_JOURNAL_IMPOSSIBLE = 'Lecture du journal impossible.';

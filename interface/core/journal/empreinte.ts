@@ -28,8 +28,6 @@ export interface ContenuEmpreinte {
  */
 export function empreinteEntree(entree: ContenuEmpreinte): string {
   return empreinteSha256(
-    [entree.hash_precedent, entree.horodatage, entree.utilisateur, entree.action, entree.cible, entree.details]
-      .map((champ) => String(champ))
-      .join('|'),
+    [entree.hash_precedent, entree.horodatage, entree.utilisateur, entree.action, entree.cible, entree.details].map((champ) => String(champ)).join('|'),
   );
 }

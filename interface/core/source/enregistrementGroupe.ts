@@ -17,12 +17,7 @@ import type { FicheStockee } from '../stockage/types';
  * them as stored, in the same order. All of them, with their journal entries, commit together or none.
  * The ids are new random UUIDs, which no tombstone can name, so the tombstone list is left alone.
  */
-export async function enregistrerNouvellesFiches(
-  table: string,
-  entrants: readonly Fiche[],
-  utilisateur: string,
-  formation = false,
-): Promise<FicheStockee[]> {
+export async function enregistrerNouvellesFiches(table: string, entrants: readonly Fiche[], utilisateur: string, formation = false): Promise<FicheStockee[]> {
   exigerTableModule(table);
   if (entrants.length === 0) return [];
   const maintenant = instantIso();

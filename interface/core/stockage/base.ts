@@ -53,10 +53,7 @@ export function fermerBase(): void {
  * requests of this transaction: any other wait lets the transaction commit early. Once committed, the
  * "données changées" listeners are told (the owner's device publishes its data to collaborators on it).
  */
-export async function ecrireDansTransaction<T>(
-  tables: readonly string[],
-  travail: (transaction: TransactionEcriture) => Promise<T>,
-): Promise<T> {
+export async function ecrireDansTransaction<T>(tables: readonly string[], travail: (transaction: TransactionEcriture) => Promise<T>): Promise<T> {
   const base = await ouvrirBase();
   const transaction = base.transaction([...tables], 'readwrite');
   const fin = transaction.done;
@@ -77,10 +74,7 @@ export async function ecrireDansTransaction<T>(
 }
 
 /** Runs `travail` inside one read-only transaction over `tables`. */
-export async function lireDansTransaction<T>(
-  tables: readonly string[],
-  travail: (transaction: TransactionLecture) => Promise<T>,
-): Promise<T> {
+export async function lireDansTransaction<T>(tables: readonly string[], travail: (transaction: TransactionLecture) => Promise<T>): Promise<T> {
   const base = await ouvrirBase();
   const transaction = base.transaction([...tables], 'readonly');
   const fin = transaction.done;

@@ -69,11 +69,7 @@ describe('enregistrerFiche', () => {
     const creee = await enregistrerFiche(CONTRATS, { id: 'c1', nom_client: 'A', quantite: 2, statut: 'En pause' }, 'ana');
     vi.setSystemTime(new Date('2026-11-21T08:00:00.000Z'));
     await enregistrerFiche(CONTRATS, { id: 'c1', quantite: 3 }, 'ana');
-    const finale = await enregistrerFiche(
-      CONTRATS,
-      { id: 'c1', version_enregistrement: 7, cree_le: '1999-01-01T00:00:00.000Z', statut: 'Clôturé' },
-      'bob',
-    );
+    const finale = await enregistrerFiche(CONTRATS, { id: 'c1', version_enregistrement: 7, cree_le: '1999-01-01T00:00:00.000Z', statut: 'Clôturé' }, 'bob');
     expect(finale).toMatchObject({
       id: 'c1',
       nom_client: 'A',

@@ -32,12 +32,7 @@ function estRenseigne(valeur: unknown): boolean {
  * "MODIFICATION" to the journal. Record, tombstone list and journal entry commit together or not at
  * all.
  */
-export async function enregistrerFiche(
-  table: string,
-  entrant: Readonly<Fiche>,
-  utilisateur: string,
-  formation = false,
-): Promise<FicheStockee> {
+export async function enregistrerFiche(table: string, entrant: Readonly<Fiche>, utilisateur: string, formation = false): Promise<FicheStockee> {
   exigerTableModule(table);
   const donnees: Readonly<Fiche> = entrant !== null && typeof entrant === 'object' ? entrant : {};
   const maintenant = instantIso();

@@ -11,7 +11,5 @@ export async function lireFiches(table: string): Promise<FicheStockee[]> {
 
 /** One record by id, or undefined. */
 export async function lireFiche(table: string, id: string): Promise<FicheStockee | undefined> {
-  return (await lireDansTransaction([table], (transaction) => transaction.objectStore(table).get(id))) as
-    | FicheStockee
-    | undefined;
+  return (await lireDansTransaction([table], (transaction) => transaction.objectStore(table).get(id))) as FicheStockee | undefined;
 }

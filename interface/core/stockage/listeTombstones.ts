@@ -59,7 +59,5 @@ export function indexTombstones(liste: readonly unknown[]): string {
 export function indexMentionne(index: unknown, table: string, id: string): boolean {
   if (typeof index !== 'string') return true;
   const cle = cleTombstone({ table, id });
-  return (
-    index === cle || index.startsWith(`${cle}\n`) || index.endsWith(`\n${cle}`) || index.includes(`\n${cle}\n`)
-  );
+  return index === cle || index.startsWith(`${cle}\n`) || index.endsWith(`\n${cle}`) || index.includes(`\n${cle}\n`);
 }

@@ -3,13 +3,7 @@
 
 import type { IDBPObjectStore } from 'idb';
 import type { TransactionEcriture } from './base';
-import {
-  CLE_INDEX_TOMBSTONES,
-  CLE_TOMBSTONES,
-  indexTombstones,
-  lireListeTombstones,
-  retirerTombstone,
-} from './listeTombstones';
+import { CLE_INDEX_TOMBSTONES, CLE_TOMBSTONES, indexTombstones, lireListeTombstones, retirerTombstone } from './listeTombstones';
 import { TABLE_META } from './schema';
 import type { EntreeCleValeur, Tombstone } from './types';
 
@@ -32,10 +26,7 @@ export async function lireIndexStocke(meta: Meta): Promise<unknown> {
 
 /** Issues the writes of the list and its index; resolves when both are done. */
 export function ecrireListe(meta: Meta, liste: readonly unknown[]): Promise<unknown> {
-  return Promise.all([
-    meta.put({ cle: CLE_TOMBSTONES, valeur: liste }),
-    meta.put({ cle: CLE_INDEX_TOMBSTONES, valeur: indexTombstones(liste) }),
-  ]);
+  return Promise.all([meta.put({ cle: CLE_TOMBSTONES, valeur: liste }), meta.put({ cle: CLE_INDEX_TOMBSTONES, valeur: indexTombstones(liste) })]);
 }
 
 /**

@@ -12,7 +12,7 @@ export interface StockageCleValeur {
 
 function stockageGlobal(nom: 'localStorage' | 'sessionStorage'): StockageCleValeur | null {
   try {
-    return (globalThis as Record<string, unknown>)[nom] as StockageCleValeur | null ?? null;
+    return ((globalThis as Record<string, unknown>)[nom] as StockageCleValeur | null) ?? null;
   } catch {
     return null; // reading the property itself throws when storage is forbidden
   }

@@ -23,11 +23,7 @@ export async function supprimerFiches(table: string, ids: readonly string[], uti
   return ecrireDansTransaction([table, TABLE_JOURNAL, TABLE_META], async (transaction) => {
     const magasin = transaction.objectStore(table);
     const meta = magasinMeta(transaction);
-    const [stockee, queue] = await Promise.all([
-      lireListeStockee(meta),
-      lireQueueJournal(transaction),
-      ...liste.map((id) => magasin.delete(id)),
-    ]);
+    const [stockee, queue] = await Promise.all([lireListeStockee(meta), lireQueueJournal(transaction), ...liste.map((id) => magasin.delete(id))]);
     const nouvelles: Tombstone[] = liste.map((id) => ({ table, id, deleted_at: maintenant, deleted_by: utilisateur }));
     await Promise.all([
       ecrireListe(meta, fusionnerListes(stockee, nouvelles)),

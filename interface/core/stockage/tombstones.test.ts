@@ -113,13 +113,7 @@ describe('appliquerTombstones', () => {
   it('deletes the named records of module tables, merges everything and journals the count', async () => {
     await enregistrerFiche(CONTRATS, { id: 'c1' }, 'ana');
     await enregistrerFiche(CAISSE, { id: 'k1' }, 'ana');
-    const recues = [
-      tombstone('c1'),
-      tombstone('k1', CAISSE),
-      tombstone('inexistant'),
-      tombstone('x1', 'comptes'),
-      { table: CONTRATS, id: '' },
-    ];
+    const recues = [tombstone('c1'), tombstone('k1', CAISSE), tombstone('inexistant'), tombstone('x1', 'comptes'), { table: CONTRATS, id: '' }];
     expect(await appliquerTombstones(recues, 'proprietaire')).toBe(2);
     expect(await lireFiches(CONTRATS)).toEqual([]);
     expect(await lireFiches(CAISSE)).toEqual([]);

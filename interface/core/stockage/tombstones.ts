@@ -10,9 +10,8 @@ import type { EntreeCleValeur, Tombstone } from './types';
 
 /** The stored tombstone list; empty when missing or not a list. */
 export async function lireTombstones(): Promise<Tombstone[]> {
-  const entree = (await lireDansTransaction([TABLE_META], (transaction) =>
-    transaction.objectStore(TABLE_META).get(CLE_TOMBSTONES),
-  )) as EntreeCleValeur | undefined;
+  const entree = (await lireDansTransaction([TABLE_META], (transaction) => transaction.objectStore(TABLE_META).get(CLE_TOMBSTONES))) as
+    EntreeCleValeur | undefined;
   return lireListeTombstones(entree?.valeur);
 }
 

@@ -21,15 +21,7 @@ export interface EnveloppeFiche {
 }
 
 /** The seven envelope keys (with `id`), which a comparison of two versions of a record leaves out. */
-export const CLES_ENVELOPPE = [
-  'id',
-  'op_uuid',
-  'version_enregistrement',
-  'cree_le',
-  'modifie_le',
-  'est_exemple',
-  'est_formation',
-] as const;
+export const CLES_ENVELOPPE = ['id', 'op_uuid', 'version_enregistrement', 'cree_le', 'modifie_le', 'est_exemple', 'est_formation'] as const;
 
 export type FicheStockee = Fiche & EnveloppeFiche;
 

@@ -11,21 +11,23 @@ export interface Pays {
   villeParDefaut: string;
 }
 
-export const paysPrisEnCharge: readonly Pays[] = Object.freeze([
-  { nom: 'Cameroun', code: 'CM', indicatif: '+237', devise: 'XAF', deviseAffichee: 'FCFA', villeParDefaut: 'Yaoundé' },
-  { nom: 'République centrafricaine', code: 'CF', indicatif: '+236', devise: 'XAF', deviseAffichee: 'FCFA', villeParDefaut: 'Bangui' },
-  { nom: 'République du Congo', code: 'CG', indicatif: '+242', devise: 'XAF', deviseAffichee: 'FCFA', villeParDefaut: 'Brazzaville' },
-  { nom: 'Gabon', code: 'GA', indicatif: '+241', devise: 'XAF', deviseAffichee: 'FCFA', villeParDefaut: 'Libreville' },
-  { nom: 'Tchad', code: 'TD', indicatif: '+235', devise: 'XAF', deviseAffichee: 'FCFA', villeParDefaut: "N'Djamena" },
-  { nom: 'Bénin', code: 'BJ', indicatif: '+229', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Cotonou' },
-  { nom: 'Burkina Faso', code: 'BF', indicatif: '+226', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Ouagadougou' },
-  { nom: "Côte d'Ivoire", code: 'CI', indicatif: '+225', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Abidjan' },
-  { nom: 'Mali', code: 'ML', indicatif: '+223', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Bamako' },
-  { nom: 'Niger', code: 'NE', indicatif: '+227', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Niamey' },
-  { nom: 'Sénégal', code: 'SN', indicatif: '+221', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Dakar' },
-  { nom: 'Togo', code: 'TG', indicatif: '+228', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Lomé' },
-  { nom: 'République démocratique du Congo', code: 'CD', indicatif: '+243', devise: 'CDF', deviseAffichee: 'CDF', villeParDefaut: 'Kinshasa' },
-].map((pays) => Object.freeze(pays)));
+export const paysPrisEnCharge: readonly Pays[] = Object.freeze(
+  [
+    { nom: 'Cameroun', code: 'CM', indicatif: '+237', devise: 'XAF', deviseAffichee: 'FCFA', villeParDefaut: 'Yaoundé' },
+    { nom: 'République centrafricaine', code: 'CF', indicatif: '+236', devise: 'XAF', deviseAffichee: 'FCFA', villeParDefaut: 'Bangui' },
+    { nom: 'République du Congo', code: 'CG', indicatif: '+242', devise: 'XAF', deviseAffichee: 'FCFA', villeParDefaut: 'Brazzaville' },
+    { nom: 'Gabon', code: 'GA', indicatif: '+241', devise: 'XAF', deviseAffichee: 'FCFA', villeParDefaut: 'Libreville' },
+    { nom: 'Tchad', code: 'TD', indicatif: '+235', devise: 'XAF', deviseAffichee: 'FCFA', villeParDefaut: "N'Djamena" },
+    { nom: 'Bénin', code: 'BJ', indicatif: '+229', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Cotonou' },
+    { nom: 'Burkina Faso', code: 'BF', indicatif: '+226', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Ouagadougou' },
+    { nom: "Côte d'Ivoire", code: 'CI', indicatif: '+225', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Abidjan' },
+    { nom: 'Mali', code: 'ML', indicatif: '+223', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Bamako' },
+    { nom: 'Niger', code: 'NE', indicatif: '+227', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Niamey' },
+    { nom: 'Sénégal', code: 'SN', indicatif: '+221', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Dakar' },
+    { nom: 'Togo', code: 'TG', indicatif: '+228', devise: 'XOF', deviseAffichee: 'FCFA', villeParDefaut: 'Lomé' },
+    { nom: 'République démocratique du Congo', code: 'CD', indicatif: '+243', devise: 'CDF', deviseAffichee: 'CDF', villeParDefaut: 'Kinshasa' },
+  ].map((pays) => Object.freeze(pays)),
+);
 
 /** The country every unknown code falls back to. */
 export const PAYS_PAR_DEFAUT: Pays = paysPrisEnCharge[2];

@@ -14,9 +14,8 @@ export const MESSAGE_STRUCTURE_ENREGISTREE = 'Identité et préférences documen
 
 /** The stored profile laid over the defaults; the defaults alone when none is stored yet. */
 export async function lireStructure(): Promise<Structure> {
-  const entree = (await lireDansTransaction([TABLE_PARAMETRES], (transaction) =>
-    transaction.objectStore(TABLE_PARAMETRES).get(CLE_STRUCTURE),
-  )) as EntreeCleValeur | undefined;
+  const entree = (await lireDansTransaction([TABLE_PARAMETRES], (transaction) => transaction.objectStore(TABLE_PARAMETRES).get(CLE_STRUCTURE))) as
+    EntreeCleValeur | undefined;
   return superposerStructure(entree?.valeur);
 }
 
@@ -41,13 +40,7 @@ export async function enregistrerStructure(
   try {
     await ecrireDansTransaction([TABLE_PARAMETRES, TABLE_JOURNAL], async (transaction) => {
       await ecrireStructure(structure, transaction);
-      await ajouterJournal(
-        utilisateur || UTILISATEUR_PROPRIETAIRE,
-        'MAJ_PARAMETRES',
-        CLE_STRUCTURE,
-        structure.nomOrganisme,
-        transaction,
-      );
+      await ajouterJournal(utilisateur || UTILISATEUR_PROPRIETAIRE, 'MAJ_PARAMETRES', CLE_STRUCTURE, structure.nomOrganisme, transaction);
     });
     return { ok: true, message };
   } catch (raison) {

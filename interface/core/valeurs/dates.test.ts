@@ -22,12 +22,12 @@ describe('validerDateFr', () => {
     ['01/00/2026', MESSAGES_DATE.mois],
     ['01/01/1899', MESSAGES_DATE.annee],
     ['01/01/2101', MESSAGES_DATE.annee],
-    ['31/04/2026', 'La date 31/04/2026 n\'existe pas dans le calendrier.'],
-    ['00/05/2026', 'La date 00/05/2026 n\'existe pas dans le calendrier.'],
-    ['29/02/2026', 'La date 29/02/2026 n\'existe pas dans le calendrier.'],
-    ['29/02/1900', 'La date 29/02/1900 n\'existe pas dans le calendrier.'],
-    ['32/01/2026', 'La date 32/01/2026 n\'existe pas dans le calendrier.'],
-    [' 31/06/2026', 'La date 31/06/2026 n\'existe pas dans le calendrier.'],
+    ['31/04/2026', "La date 31/04/2026 n'existe pas dans le calendrier."],
+    ['00/05/2026', "La date 00/05/2026 n'existe pas dans le calendrier."],
+    ['29/02/2026', "La date 29/02/2026 n'existe pas dans le calendrier."],
+    ['29/02/1900', "La date 29/02/1900 n'existe pas dans le calendrier."],
+    ['32/01/2026', "La date 32/01/2026 n'existe pas dans le calendrier."],
+    [' 31/06/2026', "La date 31/06/2026 n'existe pas dans le calendrier."],
   ])('%j fails with %j', (texte, erreur) => {
     expect(validerDateFr(texte)).toEqual({ valide: false, erreur });
   });

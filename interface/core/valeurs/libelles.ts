@@ -106,11 +106,7 @@ export function formaterNumeroInternational(chiffres: string): string {
  * The compact label of a field and what goes with it. `numeroSupport` is the support line's number
  * (digits, country code first), used as the example of phone fields.
  */
-export function libelleChamp(
-  champ: DefinitionChamp,
-  devise: string = DEVISE_PAR_DEFAUT,
-  numeroSupport = '',
-): DescriptionLibelle {
+export function libelleChamp(champ: DefinitionChamp, devise: string = DEVISE_PAR_DEFAUT, numeroSupport = ''): DescriptionLibelle {
   const labelComplet = (champ.libelle || champ.cle).trim();
   const labelMots = labelCompact(labelComplet);
   const labelMinuscule = labelMots.toLowerCase();
@@ -119,10 +115,8 @@ export function libelleChamp(
   const label = deviseMontant === null ? labelMots : `${labelMots} (${deviseMontant})`;
   const hint = hintDuChamp(champ, labelComplet, labelMinuscule);
   const largeurEmEstimee = largeurTexteEm(champ.obligatoire ? `${label} *` : label);
-  const optionsCourtes =
-    champ.type === 'select' && (champ.options ?? []).every((option) => option.length <= LONGUEUR_MAX_OPTION_DEMI_COLONNE);
-  const typeCompatible =
-    TYPES_DEMI_COLONNE.includes(champ.type) || optionsCourtes || (champ.type === 'texte' && champ.court === true);
+  const optionsCourtes = champ.type === 'select' && (champ.options ?? []).every((option) => option.length <= LONGUEUR_MAX_OPTION_DEMI_COLONNE);
+  const typeCompatible = TYPES_DEMI_COLONNE.includes(champ.type) || optionsCourtes || (champ.type === 'texte' && champ.court === true);
   return {
     label,
     labelComplet,
@@ -138,7 +132,7 @@ export function libelleChamp(
 const LARGES = new Set(['M', 'W', '@', '#', '%']);
 const MAJUSCULES_ACCENTUEES = new Set([...'ÀÂÄÇÉÈÊËÎÏÔÖÙÛÜ']);
 const MOYENNES_LARGES = new Set(['m', 'w']);
-const ETROITES = new Set([...'ilI1!.,;:\'’|()[] ']);
+const ETROITES = new Set([..."ilI1!.,;:'’|()[] "]);
 const MINCES = new Set([...'frtj-/']);
 
 function poidsCaractere(caractere: string): number {

@@ -20,10 +20,7 @@ export type RefusNombre =
   | 'trop_long';
 
 /** What a number input or cell holds. */
-export type LectureNombre =
-  | { etat: 'vide' }
-  | { etat: 'nombre'; nombre: number }
-  | { etat: 'refuse'; motif: RefusNombre };
+export type LectureNombre = { etat: 'vide' } | { etat: 'nombre'; nombre: number } | { etat: 'refuse'; motif: RefusNombre };
 
 const VIDE: LectureNombre = { etat: 'vide' };
 const refus = (motif: RefusNombre): LectureNombre => ({ etat: 'refuse', motif });

@@ -4,9 +4,7 @@ import { libelleFiche } from './fiche';
 import { classeStatut } from './statuts';
 
 it('classeStatut colours the catalogue status options', () => {
-  const classes = Object.fromEntries(
-    catalogueModules.flatMap((module) => champStatut(module)!.options!.map((option) => [option, classeStatut(option)])),
-  );
+  const classes = Object.fromEntries(catalogueModules.flatMap((module) => champStatut(module)!.options!.map((option) => [option, classeStatut(option)])));
   const colorees = Object.fromEntries(Object.entries(classes).filter(([, classe]) => classe !== ''));
   expect(colorees).toEqual({
     'Actif — À jour': 'vert',

@@ -21,7 +21,17 @@ interface Proprietes {
   fin: number;
 }
 
-export function Entete({ structure, reference, dateDocument, orientation }: { structure: Structure; reference?: string; dateDocument: string; orientation: Orientation }) {
+export function Entete({
+  structure,
+  reference,
+  dateDocument,
+  orientation,
+}: {
+  structure: Structure;
+  reference?: string;
+  dateDocument: string;
+  orientation: Orientation;
+}) {
   const { logo } = imagesDocument(structure);
   return (
     <div className="velmor-a4-entete" data-testid="doc-a4-header-3col">
@@ -87,10 +97,7 @@ function alignementTotal(alignements: AlignementHorizontal[] | undefined, colonn
   return alignements?.[colonne] ?? (colonne === 0 ? 'left' : 'right');
 }
 
-export const FeuilleA4 = forwardRef<HTMLDivElement, Proprietes>(function FeuilleA4(
-  { demande, orientation, typeDocument, page, nombrePages, debut, fin },
-  ref,
-) {
+export const FeuilleA4 = forwardRef<HTMLDivElement, Proprietes>(function FeuilleA4({ demande, orientation, typeDocument, page, nombrePages, debut, fin }, ref) {
   const derniere = page === nombrePages - 1;
   const colonnesLibelles = typeDocument === 'fiche' ? new Set([0, 2]) : new Set<number>();
   const dimensions = orientation === 'landscape' ? '297 × 210 mm' : '210 × 297 mm';
@@ -136,10 +143,7 @@ export const FeuilleA4 = forwardRef<HTMLDivElement, Proprietes>(function Feuille
               {totaux ? (
                 <tr className="totaux" data-testid="doc-a4-totaux">
                   {totaux.map((texte, colonne) => (
-                    <td
-                      key={colonne}
-                      style={{ ...styleCelluleHtml(undefined, alignementTotal(demande.alignements, colonne), demande.densiteTableau) }}
-                    >
+                    <td key={colonne} style={{ ...styleCelluleHtml(undefined, alignementTotal(demande.alignements, colonne), demande.densiteTableau) }}>
                       {texte}
                     </td>
                   ))}

@@ -39,7 +39,11 @@ function monter(changements: Partial<ProprietesVisualiseurA4> = {}) {
 }
 
 const feuille = () => screen.getByTestId('apercu-feuille-a4');
-const premieresCellules = () => within(feuille()).queryAllByRole('row').slice(1).map((r) => r.firstElementChild?.textContent);
+const premieresCellules = () =>
+  within(feuille())
+    .queryAllByRole('row')
+    .slice(1)
+    .map((r) => r.firstElementChild?.textContent);
 const texte = (testId: string) => screen.getByTestId(testId).textContent;
 
 describe('VisualiseurA4', () => {
@@ -133,7 +137,11 @@ describe('VisualiseurA4', () => {
       structure: structureDeTest({ signataireTitre: 'Maître', signataireNom: '' }),
     });
     expect(within(feuille()).getByText('Direction commerciale')).toBeTruthy();
-    expect(within(feuille()).getAllByRole('cell').map((c) => c.className)).toEqual(['libelle', '', 'libelle', '']);
+    expect(
+      within(feuille())
+        .getAllByRole('cell')
+        .map((c) => c.className),
+    ).toEqual(['libelle', '', 'libelle', '']);
     expect(within(screen.getByTestId('doc-a4-signature')).queryByText(/Maître/)).toBeNull();
   });
 

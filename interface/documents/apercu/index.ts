@@ -1,2 +1,1 @@
-export { VisualiseurA4,  } from './VisualiseurA4';
-;
+export { VisualiseurA4 } from './VisualiseurA4';

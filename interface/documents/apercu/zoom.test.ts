@@ -22,8 +22,7 @@ describe('zoomAjuste', () => {
 });
 
 describe('zoom buttons', () => {
-  const presser = (depart: number, bouton: (z: number) => number, fois: number) =>
-    Array.from({ length: fois }).reduce<number>((zoom) => bouton(zoom), depart);
+  const presser = (depart: number, bouton: (z: number) => number, fois: number) => Array.from({ length: fois }).reduce<number>((zoom) => bouton(zoom), depart);
 
   it.each([
     ['"+" from 100 %', 1, zoomPlus, 1, '112 %'],

@@ -118,18 +118,12 @@ describe('htmlImpression', () => {
       }),
     );
     const styles = (selecteur: string) => [...doc.querySelectorAll(selecteur)].map((e) => e.getAttribute('style'));
-    expect(styles('th')).toEqual([
-      'text-align:center;vertical-align:top;padding:14px 16px',
-      'text-align:right;vertical-align:middle;padding:6px 9px',
-    ]);
+    expect(styles('th')).toEqual(['text-align:center;vertical-align:top;padding:14px 16px', 'text-align:right;vertical-align:middle;padding:6px 9px']);
     expect(styles('tbody tr:first-child td')).toEqual([
       'text-align:left;vertical-align:bottom;padding:6px 9px',
       'text-align:left;vertical-align:middle;padding:6px 9px',
     ]);
-    expect(styles('tr.totaux td')).toEqual([
-      'text-align:left;vertical-align:middle;padding:6px 9px',
-      'text-align:right;vertical-align:middle;padding:6px 9px',
-    ]);
+    expect(styles('tr.totaux td')).toEqual(['text-align:left;vertical-align:middle;padding:6px 9px', 'text-align:right;vertical-align:middle;padding:6px 9px']);
   });
 
   it("prints the organisation's name but not its extra lines", () => {
@@ -142,9 +136,7 @@ describe('htmlImpression', () => {
     expect(page(demandeDeTest({ reference: 'CTR-7' })).querySelector('.mentions')?.textContent).toBe(
       'RCCM CG-BZV-01\nTél. 06 000 00 00\nRéf. : CTR-7\nDate : 14/03/2026',
     );
-    expect(page(demandeDeTest({ structure: structureDeTest({ mentionsDroite: '' }) })).querySelector('.mentions')?.textContent).toBe(
-      'Date : 14/03/2026',
-    );
+    expect(page(demandeDeTest({ structure: structureDeTest({ mentionsDroite: '' }) })).querySelector('.mentions')?.textContent).toBe('Date : 14/03/2026');
   });
 
   describe('signature block', () => {
@@ -200,7 +192,11 @@ describe('long words in cells', () => {
 describe('short values in cells', () => {
   it('never breaks a code, a date or an amount, and lets longer texts and headers wrap', () => {
     const doc = page(
-      demandeDeTest({ entetes: ['N° contrat', 'Total', 'Note'], lignes: [['SCP-CTR-001', '1 220 000 FCFA', 'Pack 4 Réseaux (FB/IG/TT/WA)']], ligneTotaux: ['TOTAL (1)', '1 220 000 FCFA', ''] }),
+      demandeDeTest({
+        entetes: ['N° contrat', 'Total', 'Note'],
+        lignes: [['SCP-CTR-001', '1 220 000 FCFA', 'Pack 4 Réseaux (FB/IG/TT/WA)']],
+        ligneTotaux: ['TOTAL (1)', '1 220 000 FCFA', ''],
+      }),
     );
     const insecables = [...doc.querySelectorAll('th, td')].map((c) => c.classList.contains('court'));
     expect(insecables).toEqual([false, false, false, true, true, false, true, true, true]);

@@ -52,7 +52,9 @@ const LONGUEUR_MAX_INSECABLE = 16;
 
 function cellule(balise: 'th' | 'td', texte: string, style: StyleCellule | undefined, demande: DemandeDocument, colonne: number): string {
   const css = styleCelluleHtml(style, demande.alignements?.[colonne], demande.densiteTableau);
-  const contenu = morceauxCoupables(texte ?? '').map(echapperHtml).join('<wbr>');
+  const contenu = morceauxCoupables(texte ?? '')
+    .map(echapperHtml)
+    .join('<wbr>');
   const insecable = balise === 'td' && [...(texte ?? '')].length <= LONGUEUR_MAX_INSECABLE ? ' class="court"' : '';
   return `<${balise}${insecable} style="text-align:${css.textAlign};vertical-align:${css.verticalAlign};padding:${css.padding}">${contenu}</${balise}>`;
 }

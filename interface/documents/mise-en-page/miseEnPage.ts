@@ -89,12 +89,7 @@ export function normaliserMiseEnPage(valeur: unknown): MiseEnPageTableau {
  * up under the row `__header__`, so a column entry styles the header and the body alike while a header
  * cell entry styles the header alone.
  */
-export function styleEffectif(
-  miseEnPage: MiseEnPageTableau,
-  idLigne: string,
-  cleColonne: string,
-  champ: DefinitionChamp | undefined,
-): Required<StyleCellule> {
+export function styleEffectif(miseEnPage: MiseEnPageTableau, idLigne: string, cleColonne: string, champ: DefinitionChamp | undefined): Required<StyleCellule> {
   const cellule = miseEnPage.cellules[cleCellule(idLigne, cleColonne)] ?? {};
   const colonne = miseEnPage.colonnes[cleColonne] ?? {};
   return {

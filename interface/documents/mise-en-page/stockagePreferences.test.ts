@@ -36,9 +36,17 @@ describe('orientation preferences', () => {
     ['unreadable JSON', '{fiche:', DEFAUTS],
     ['JSON that is not an object', '"landscape"', DEFAUTS],
     ['an invalid value kept at its default, a valid one taken', '{"fiche":"paysage","liste":"portrait"}', { ...DEFAUTS, liste: 'portrait' }],
-    ['every field stored', '{"fiche":"landscape","liste":"portrait","vierge":"portrait","contrat":"landscape","derniere":"landscape"}', {
-      fiche: 'landscape', liste: 'portrait', vierge: 'portrait', contrat: 'landscape', derniere: 'landscape',
-    }],
+    [
+      'every field stored',
+      '{"fiche":"landscape","liste":"portrait","vierge":"portrait","contrat":"landscape","derniere":"landscape"}',
+      {
+        fiche: 'landscape',
+        liste: 'portrait',
+        vierge: 'portrait',
+        contrat: 'landscape',
+        derniere: 'landscape',
+      },
+    ],
   ])('reads %s', (_cas, stocke, attendu) => {
     if (stocke !== null) localStorage.setItem(CLE_ORIENTATIONS, stocke);
     expect(lireOrientations()).toEqual(attendu);
@@ -78,7 +86,11 @@ describe('table layouts', () => {
     expect(lireMiseEnPage('module3')).toEqual(miseEnPageParDefaut());
   });
 
-  it.each([['unreadable JSON', '{module1'], ['an array', '[1]'], ['a text', '"module1"']])('gives the default layout for %s', (_cas, stocke) => {
+  it.each([
+    ['unreadable JSON', '{module1'],
+    ['an array', '[1]'],
+    ['a text', '"module1"'],
+  ])('gives the default layout for %s', (_cas, stocke) => {
     localStorage.setItem(CLE_MISES_EN_PAGE, stocke);
     expect(lireMiseEnPage('module1')).toEqual(miseEnPageParDefaut());
   });

@@ -3,13 +3,7 @@
 // package. Every read starts from the defaults and keeps only valid values, and a failing store is
 // never reported: the screen goes on with the value it chose.
 
-import {
-  ecrireCle,
-  lireJson,
-  retirerCle,
-  stockagePersistant,
-  type StockageCleValeur,
-} from '../../core';
+import { ecrireCle, lireJson, retirerCle, stockagePersistant, type StockageCleValeur } from '../../core';
 import type { Orientation, TypeDocument } from '../types';
 import { orientationRecommandee } from './geometrie';
 import { miseEnPageParDefaut, normaliserMiseEnPage, type MiseEnPageTableau } from './miseEnPage';

@@ -163,16 +163,29 @@ describe('table of the PDF', () => {
   });
 
   it.each([
-    [['a', 'b', 'c'], ['50%', '50%'], ['*', '*', '*']],
-    [['a', 'b'], ['30%', '70%'], ['30%', '70%']],
+    [
+      ['a', 'b', 'c'],
+      ['50%', '50%'],
+      ['*', '*', '*'],
+    ],
+    [
+      ['a', 'b'],
+      ['30%', '70%'],
+      ['30%', '70%'],
+    ],
     [['a', 'b'], [], ['*', '*']],
   ])('widths for headers %j and widths %j', (entetes, largeurs, attendues) => {
     expect(tableauDe({ ...base, entetes, largeursColonnes: largeurs, lignes: [], ligneTotaux: undefined }).table.widths).toEqual(attendues);
   });
 
   it('pads short rows and cuts long ones to the header count', () => {
-    const body = tableauDe({ ...base, entetes: ['a', 'b'], lignes: [['x'], ['1', '2', '3']], alignementsCellules: undefined, ligneTotaux: undefined }).table.body;
-    expect(body.map((ligne) => ligne.map((cellule) => cellule.text))).toEqual([['a', 'b'], ['x', ''], ['1', '2']]);
+    const body = tableauDe({ ...base, entetes: ['a', 'b'], lignes: [['x'], ['1', '2', '3']], alignementsCellules: undefined, ligneTotaux: undefined }).table
+      .body;
+    expect(body.map((ligne) => ligne.map((cellule) => cellule.text))).toEqual([
+      ['a', 'b'],
+      ['x', ''],
+      ['1', '2'],
+    ]);
   });
 
   it.each([
@@ -251,9 +264,21 @@ describe('page, letterhead, signature and footer', () => {
   });
 
   it.each([
-    ['an empty city and function, switches on without images', { villeSignature: ' ', signataireFonction: '', apposerSignature: true, apposerCachet: true }, ['Fait à ________, le 20/11/2026', 'Le Responsable', 'Signature et cachet']],
-    ['a signatory title and name', { signataireTitre: 'Dr', signataireNom: 'Mbemba' }, ['Fait à Brazzaville, le 20/11/2026', 'Le Responsable', 'Signature et cachet', 'Dr Mbemba']],
-    ['a name alone', { signataireNom: 'Mbemba', signataireFonction: 'Gérante' }, ['Fait à Brazzaville, le 20/11/2026', 'Gérante', 'Signature et cachet', 'Mbemba']],
+    [
+      'an empty city and function, switches on without images',
+      { villeSignature: ' ', signataireFonction: '', apposerSignature: true, apposerCachet: true },
+      ['Fait à ________, le 20/11/2026', 'Le Responsable', 'Signature et cachet'],
+    ],
+    [
+      'a signatory title and name',
+      { signataireTitre: 'Dr', signataireNom: 'Mbemba' },
+      ['Fait à Brazzaville, le 20/11/2026', 'Le Responsable', 'Signature et cachet', 'Dr Mbemba'],
+    ],
+    [
+      'a name alone',
+      { signataireNom: 'Mbemba', signataireFonction: 'Gérante' },
+      ['Fait à Brazzaville, le 20/11/2026', 'Gérante', 'Signature et cachet', 'Mbemba'],
+    ],
   ])('signature block with %s', (_cas, profil, attendus) => {
     const definition = definitionPdfTableau(demande({ structure: { ...demande().structure, ...profil } }));
     const bloc = definition.content.at(-1) as Objet;
@@ -263,7 +288,15 @@ describe('page, letterhead, signature and footer', () => {
   });
 
   it.each(['portrait', 'landscape'] as const)('in %s, is plain data that crosses to the rendering worker unchanged, images included', (orientation) => {
-    const structure = { ...demande().structure, afficherLogo: true, logoDataUrl: PNG, apposerSignature: true, signatureDataUrl: PNG, apposerCachet: true, cachetDataUrl: PNG };
+    const structure = {
+      ...demande().structure,
+      afficherLogo: true,
+      logoDataUrl: PNG,
+      apposerSignature: true,
+      signatureDataUrl: PNG,
+      apposerCachet: true,
+      cachetDataUrl: PNG,
+    };
     for (const definition of [
       definitionPdfTableau(demande({ structure }, orientation)),
       definitionPdfTableau(construireDemandeDocument(contexteDeTest(module1, { structure }), [fiches[0]], 'Contrat CM', orientation, 'fiche')),
@@ -286,7 +319,10 @@ describe('blank form', () => {
     ['landscape', 8, 10],
   ] as const)('in %s: %i field columns between the fixed ones, %i numbered rows', (orientation, champs, lignes) => {
     const demande = demandeFicheVierge(module1, contexteDeTest(module1).structure, orientation);
-    const attendus = module1.champs.filter((champ) => champ.type !== 'calcule').slice(0, champs).map((champ) => champ.libelle);
+    const attendus = module1.champs
+      .filter((champ) => champ.type !== 'calcule')
+      .slice(0, champs)
+      .map((champ) => champ.libelle);
     expect(demande.entetes).toEqual(['Repère', ...attendus, 'Reporté', 'Réf. app']);
     expect(demande.lignes).toHaveLength(lignes);
     expect(demande.lignes.at(-1)).toEqual([String(lignes), ...attendus.map(() => ''), '[ ]', '']);

@@ -47,7 +47,11 @@ function moteurFactice(echouerSurImages = false) {
 
 function dependances(echouerSurImages = false) {
   const { moteur, definitions } = moteurFactice(echouerSurImages);
-  const enregistrer = vi.fn(async (nom: string) => ({ ok: true, chemin: '/Documents/VELMOR Studio CM Pro/' + nom, message: 'Fichier enregistré dans : /Documents/VELMOR Studio CM Pro/' + nom }));
+  const enregistrer = vi.fn(async (nom: string) => ({
+    ok: true,
+    chemin: '/Documents/VELMOR Studio CM Pro/' + nom,
+    message: 'Fichier enregistré dans : /Documents/VELMOR Studio CM Pro/' + nom,
+  }));
   const deps: DependancesExport = { chargerMoteur: async () => moteur, enregistrer, convertirImage: async () => null };
   return { deps, enregistrer, definitions };
 }
@@ -114,7 +118,9 @@ describe('export', () => {
     const { deps, enregistrer } = dependances();
     const resultat = await genererFicheVierge(module1, structureParDefaut(), 'portrait', deps);
     expect(enregistrer).toHaveBeenCalledWith('fiche-vierge-module1-portrait.pdf', 'application/pdf', 'JVBERi0=', false);
-    expect(messageFicheVierge(resultat, 'portrait')).toBe('Fichier enregistré dans : /Documents/VELMOR Studio CM Pro/fiche-vierge-module1-portrait.pdf (Portrait (A4 vertical))');
+    expect(messageFicheVierge(resultat, 'portrait')).toBe(
+      'Fichier enregistré dans : /Documents/VELMOR Studio CM Pro/fiche-vierge-module1-portrait.pdf (Portrait (A4 vertical))',
+    );
   });
 
   it('takes the stored blank form orientation when none is given', async () => {
@@ -135,7 +141,11 @@ describe('messages', () => {
     [{ ok: true }, 'landscape', 'Export PDF terminé (Paysage (A4 horizontal)).'],
     [{ ok: false }, 'landscape', "Échec de l'export PDF."],
     [{ ok: false, message: "Échec d'enregistrement Linux : disque plein" }, 'portrait', "Échec d'enregistrement Linux : disque plein (Portrait (A4 vertical))"],
-    [{ ok: true, message: 'Fichier « a.pdf » téléchargé.', remarques: ['Image du logo ignorée (format illisible).'] }, 'portrait', 'Fichier « a.pdf » téléchargé. (Portrait (A4 vertical)) Image du logo ignorée (format illisible).'],
+    [
+      { ok: true, message: 'Fichier « a.pdf » téléchargé.', remarques: ['Image du logo ignorée (format illisible).'] },
+      'portrait',
+      'Fichier « a.pdf » téléchargé. (Portrait (A4 vertical)) Image du logo ignorée (format illisible).',
+    ],
     [new ErreurVelmor("le moteur PDF n'a pas pu produire le document"), 'portrait', "Erreur export PDF : le moteur PDF n'a pas pu produire le document"],
   ])('export %j in %s', (resultat, orientation, attendu) => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
@@ -191,7 +201,10 @@ describe('engine loader', () => {
   it('gives the engine the grid layout the tables name, the loaded family and the footer made from its description', async () => {
     const { pdfmake, donnees } = pdfmakeFactice();
     const addTableLayouts = vi.fn();
-    const charge = await creerChargeurMoteur(async () => [{ ...pdfmake, addTableLayouts }, { 'Inter-Regular.ttf': 'AA==', ...fichiers }])();
+    const charge = await creerChargeurMoteur(async () => [
+      { ...pdfmake, addTableLayouts },
+      { 'Inter-Regular.ttf': 'AA==', ...fichiers },
+    ])();
     await charge.rendre(definitionPdfTableau(demande));
     const [donnee] = donnees as (Record<string, unknown> & { footer: (page: number, pages: number) => NoeudPdf; content: NoeudPdf[] })[];
     const tableau = donnee.content.find((noeud) => typeof noeud === 'object' && 'table' in noeud) as { layout: string; paddingCellules: object };

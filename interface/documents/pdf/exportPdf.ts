@@ -34,7 +34,11 @@ export interface DependancesExport {
 const DEPENDANCES: DependancesExport = { chargerMoteur: chargerMoteurPdf, enregistrer: enregistrerFichier };
 
 const aDesImages = (structure: Structure): boolean =>
-  Boolean((structure.afficherLogo && structure.logoDataUrl) || (structure.apposerSignature && structure.signatureDataUrl) || (structure.apposerCachet && structure.cachetDataUrl));
+  Boolean(
+    (structure.afficherLogo && structure.logoDataUrl) ||
+    (structure.apposerSignature && structure.signatureDataUrl) ||
+    (structure.apposerCachet && structure.cachetDataUrl),
+  );
 
 /**
  * Builds and renders the document. WebP images are converted first where the page can; an image that

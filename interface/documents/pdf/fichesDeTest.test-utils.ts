@@ -19,7 +19,10 @@ export function fichesNombreuses(module: DefinitionModule, nombre: number): Fich
   });
 }
 
-export function contexteDeTest(module: DefinitionModule, changements: { structure?: Partial<Structure>; miseEnPage?: MiseEnPageTableau } = {}): ContexteDocument {
+export function contexteDeTest(
+  module: DefinitionModule,
+  changements: { structure?: Partial<Structure>; miseEnPage?: MiseEnPageTableau } = {},
+): ContexteDocument {
   return {
     module,
     miseEnPage: changements.miseEnPage ?? miseEnPageParDefaut(),

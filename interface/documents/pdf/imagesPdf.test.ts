@@ -8,7 +8,14 @@ const PNG = 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwA
 const dataPng = 'data:image/png;base64,' + PNG;
 // Smallest JPEG layout the check reads: SOI, SOF0 (1×1), SOS, a byte of scan, EOI.
 const JPEG = octetsEnBase64([0xff, 0xd8, 0xff, 0xc0, 0, 11, 8, 0, 1, 0, 1, 1, 1, 0x11, 0, 0xff, 0xda, 0, 8, 1, 1, 0, 0, 0x3f, 0, 0x00, 0xff, 0xd9]);
-const WEBP = octetsEnBase64([...'RIFF'].map((c) => c.charCodeAt(0)).concat([0, 0, 0, 0], [...'WEBPVP8 '].map((c) => c.charCodeAt(0))));
+const WEBP = octetsEnBase64(
+  [...'RIFF']
+    .map((c) => c.charCodeAt(0))
+    .concat(
+      [0, 0, 0, 0],
+      [...'WEBPVP8 '].map((c) => c.charCodeAt(0)),
+    ),
+);
 const pngSansFin = btoa(atob(PNG).slice(0, 40));
 
 describe('profile images checked before they reach the engine', () => {
@@ -53,7 +60,13 @@ describe('profile images checked before they reach the engine', () => {
 });
 
 describe('WebP conversion', () => {
-  const structure: Structure = { ...structureParDefaut(), afficherLogo: true, logoDataUrl: 'data:image/webp;base64,' + WEBP, apposerCachet: true, cachetDataUrl: dataPng };
+  const structure: Structure = {
+    ...structureParDefaut(),
+    afficherLogo: true,
+    logoDataUrl: 'data:image/webp;base64,' + WEBP,
+    apposerCachet: true,
+    cachetDataUrl: dataPng,
+  };
 
   it('replaces a WebP image by its PNG conversion and leaves the others alone', async () => {
     const convertis: string[] = [];

@@ -55,7 +55,8 @@ class TravailleurFactice implements PortTravailleur {
 function installation(comportement: Comportement | 'constructeur-refuse', delaiDemarrageMs?: number) {
   const travailleurs: TravailleurFactice[] = [];
   const moteurTravailleur = moteur('Roboto');
-  const chargerDansTravailleur = comportement === 'moteur-introuvable' ? () => Promise.reject(new Error('Failed to fetch dynamically imported module')) : async () => moteurTravailleur;
+  const chargerDansTravailleur =
+    comportement === 'moteur-introuvable' ? () => Promise.reject(new Error('Failed to fetch dynamically imported module')) : async () => moteurTravailleur;
   const local = vi.fn(async () => moteur('Page'));
   const charger = creerChargeurPrefere({
     travailleur: () => {

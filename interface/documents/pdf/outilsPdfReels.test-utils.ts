@@ -30,5 +30,4 @@ export function dossierPdfTemporaire(prefixe: string): string {
 export const lirePdf = (outil: string, fichier: string, ...options: string[]) => execFileSync(outil, [...options, fichier], { encoding: 'utf8' });
 
 /** pdftotext with the line breaks and runs of blanks of the layout folded into single blanks. */
-export const textePdf = (fichier: string) =>
-  execFileSync('pdftotext', ['-raw', '-enc', 'UTF-8', fichier, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+export const textePdf = (fichier: string) => execFileSync('pdftotext', ['-raw', '-enc', 'UTF-8', fichier, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');

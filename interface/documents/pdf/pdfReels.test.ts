@@ -15,10 +15,10 @@ import { contexteDeTest, fichesExemples } from './fichesDeTest.test-utils';
 import { rendreDemande } from './exportPdf';
 import { chargerMoteurPdf, rendrePdfBase64 } from './moteurPdf';
 
-if (!POPPLER) console.warn('poppler-utils absent (pdfinfo, pdffonts, pdftotext) : tests des fichiers PDF réels ignorés — lancez scripts/installer-dependances.sh.');
+if (!POPPLER)
+  console.warn('poppler-utils absent (pdfinfo, pdffonts, pdftotext) : tests des fichiers PDF réels ignorés — lancez scripts/installer-dependances.sh.');
 
 const dossier = dossierPdfTemporaire('velmor-pdf-');
-
 
 async function ecrire(nom: string, demande: DemandeDocument): Promise<string> {
   const fichier = join(dossier, nom + '.pdf');
@@ -31,29 +31,44 @@ const fiches = fichesExemples(module1);
 const TAILLES: Record<Orientation, string> = { portrait: '595.28 x 841.89 pts', landscape: '841.89 x 595.28 pts' };
 
 const documents: [string, (orientation: Orientation) => DemandeDocument, string[]][] = [
-  ['fiche', (o) => construireDemandeDocument(contexte, [fiches[0]], 'Contrat CM', o, 'fiche'), ['CONTRAT CM', 'SCP-CTR-001', '150 000 FCFA', 'Réf. : SCP-CTR-001', 'Fait à ________, le']],
-  ['liste', (o) => construireDemandeDocument(contexte, fiches, 'État — Contrats', o, 'liste'), ['ÉTAT — CONTRATS', 'TOTAL (3)', '460 000 FCFA', '100 000 FCFA', 'Signature et cachet']],
+  [
+    'fiche',
+    (o) => construireDemandeDocument(contexte, [fiches[0]], 'Contrat CM', o, 'fiche'),
+    ['CONTRAT CM', 'SCP-CTR-001', '150 000 FCFA', 'Réf. : SCP-CTR-001', 'Fait à ________, le'],
+  ],
+  [
+    'liste',
+    (o) => construireDemandeDocument(contexte, fiches, 'État — Contrats', o, 'liste'),
+    ['ÉTAT — CONTRATS', 'TOTAL (3)', '460 000 FCFA', '100 000 FCFA', 'Signature et cachet'],
+  ],
   ['vierge', (o) => demandeFicheVierge(module1, contexte.structure, o), ['FICHE DE SAISIE VIERGE — CONTRATS CLIENTS', 'Repère', 'Reporté', 'Réf. app', '[ ]']],
 ];
 
 describe.skipIf(!POPPLER)('real PDF files read back with poppler-utils', () => {
   describe.each(['portrait', 'landscape'] as const)('%s', (orientation) => {
-    it.each(documents)('%s: A4 page, Roboto embedded, title and values in the text', async (nom, construire, attendus) => {
-      const fichier = await ecrire(`${nom}-${orientation}`, construire(orientation));
-      expect(lire('pdfinfo', fichier)).toContain(`Page size:       ${TAILLES[orientation]} (A4)`);
-      const polices = lire('pdffonts', fichier);
-      expect(polices).toMatch(/\+Roboto-Regular\s.*\byes\b/);
-      expect(polices).toMatch(/\+Roboto-Medium\s.*\byes\b/);
-      const contenu = texte(fichier);
-      for (const attendu of attendus) expect(contenu).toContain(attendu);
-      expect(contenu).toContain(`${orientation === 'landscape' ? 'A4 Paysage' : 'A4 Portrait'} · Page 1 sur 1`);
-    }, 60_000);
+    it.each(documents)(
+      '%s: A4 page, Roboto embedded, title and values in the text',
+      async (nom, construire, attendus) => {
+        const fichier = await ecrire(`${nom}-${orientation}`, construire(orientation));
+        expect(lire('pdfinfo', fichier)).toContain(`Page size:       ${TAILLES[orientation]} (A4)`);
+        const polices = lire('pdffonts', fichier);
+        expect(polices).toMatch(/\+Roboto-Regular\s.*\byes\b/);
+        expect(polices).toMatch(/\+Roboto-Medium\s.*\byes\b/);
+        const contenu = texte(fichier);
+        for (const attendu of attendus) expect(contenu).toContain(attendu);
+        expect(contenu).toContain(`${orientation === 'landscape' ? 'A4 Paysage' : 'A4 Portrait'} · Page 1 sur 1`);
+      },
+      60_000,
+    );
   });
 
   it('wraps 10,000 characters of notes over several pages without losing any, and accepts an empty record', async () => {
     const mots = Array.from({ length: 1000 }, (_, i) => `mot${String(i).padStart(5, '0')}`).join(' ');
     const lien = 'https://exemple.test/' + 'a'.repeat(3000);
-    const longue = await ecrire('fiche-longue', construireDemandeDocument(contexte, [{ ...fiches[0], observations: mots + ' ' + lien }], 'Contrat CM', 'portrait', 'fiche'));
+    const longue = await ecrire(
+      'fiche-longue',
+      construireDemandeDocument(contexte, [{ ...fiches[0], observations: mots + ' ' + lien }], 'Contrat CM', 'portrait', 'fiche'),
+    );
     expect(Number(/Pages:\s+(\d+)/.exec(lire('pdfinfo', longue))?.[1])).toBeGreaterThan(1);
     const contenu = texte(longue);
     expect(contenu).toContain('mot00000');

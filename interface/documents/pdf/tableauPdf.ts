@@ -72,7 +72,11 @@ export function tableauPdf(demande: DemandeDocument): NoeudPdf {
   );
   const totaux =
     demande.ligneTotaux && demande.ligneTotaux.length > 0
-      ? [ajuster(demande.ligneTotaux, nombre).map((texte, colonne) => cellule(texte, alignementColonne(colonne), undefined, { bold: true, fillColor: P.totaux }))]
+      ? [
+          ajuster(demande.ligneTotaux, nombre).map((texte, colonne) =>
+            cellule(texte, alignementColonne(colonne), undefined, { bold: true, fillColor: P.totaux }),
+          ),
+        ]
       : [];
   return {
     table: {

@@ -24,7 +24,8 @@ function outilPresent(commande: string, ...options: string[]): boolean {
 }
 const LECTURE = outilPresent('zbarimg', '--version') && outilPresent('rsvg-convert', '--version');
 const QRENCODE = outilPresent('qrencode', '--version');
-if (!LECTURE) console.warn('zbar-tools ou librsvg2-bin absent (zbarimg, rsvg-convert) : lecture réelle des QR codes ignorée — lancez scripts/installer-dependances.sh.');
+if (!LECTURE)
+  console.warn('zbar-tools ou librsvg2-bin absent (zbarimg, rsvg-convert) : lecture réelle des QR codes ignorée — lancez scripts/installer-dependances.sh.');
 if (!QRENCODE) console.warn('qrencode absent : comparaison des QR codes module par module ignorée — lancez scripts/installer-dependances.sh.');
 
 const dossier = mkdtempSync(join(tmpdir(), 'velmor-qr-'));
@@ -111,7 +112,10 @@ const MASQUES: ((i: number, j: number) => boolean)[] = [
 function symboleQrencode(texte: string): boolean[][] {
   const sortie = execFileSync('qrencode', ['-l', 'L', '-8', '-m', '0', '-t', 'ASCII', '-o', '-', texte], { encoding: 'utf8' });
   // Two characters per module: "##" dark, two blanks light.
-  return sortie.split('\n').filter((ligne) => ligne.length > 0).map((ligne) => Array.from({ length: ligne.length / 2 }, (_, j) => ligne[2 * j] === '#'));
+  return sortie
+    .split('\n')
+    .filter((ligne) => ligne.length > 0)
+    .map((ligne) => Array.from({ length: ligne.length / 2 }, (_, j) => ligne[2 * j] === '#'));
 }
 
 /** True for the modules of the two format information copies, which differ with the mask chosen. */

@@ -60,7 +60,23 @@ describe('function patterns', () => {
   it.each([1, 2, 6, 7, 8])('version %i carries the format information for level L, mask 0, in both copies', (n) => {
     const matrice = matriceQr('x'.repeat(Math.max(0, version(n).motsDonnees - 2)));
     const t = matrice.taille;
-    const premiere: [number, number][] = [[0, 8], [1, 8], [2, 8], [3, 8], [4, 8], [5, 8], [7, 8], [8, 8], [8, 7], [8, 5], [8, 4], [8, 3], [8, 2], [8, 1], [8, 0]];
+    const premiere: [number, number][] = [
+      [0, 8],
+      [1, 8],
+      [2, 8],
+      [3, 8],
+      [4, 8],
+      [5, 8],
+      [7, 8],
+      [8, 8],
+      [8, 7],
+      [8, 5],
+      [8, 4],
+      [8, 3],
+      [8, 2],
+      [8, 1],
+      [8, 0],
+    ];
     const seconde: [number, number][] = [
       ...Array.from({ length: 8 }, (_, i): [number, number] => [8, t - 1 - i]),
       ...Array.from({ length: 7 }, (_, i): [number, number] => [t - 7 + i, 8]),

@@ -56,7 +56,10 @@ describe('the monthly client report, chosen and generated as a user does', () =>
       ['Maître Ludovic (Personnalité & Artiste)3 fiches', true],
       ['MAITRE LUDOVIC1 fiche', true],
     ]);
-    expect([(screen.getByTestId('rapport-mois') as HTMLSelectElement).value, (screen.getByTestId('rapport-annee') as HTMLSelectElement).value]).toEqual(['12', '2026']);
+    expect([(screen.getByTestId('rapport-mois') as HTMLSelectElement).value, (screen.getByTestId('rapport-annee') as HTMLSelectElement).value]).toEqual([
+      '12',
+      '2026',
+    ]);
   });
 
   it('refuses to generate with no spelling ticked, then generates the chosen month and remembers the choice', async () => {
@@ -87,16 +90,19 @@ describe('the monthly client report, chosen and generated as a user does', () =>
 
     // Back to the chooser: same client, same month, the remembered ticks and short name.
     await u.click(within(visualiseur).getByTestId('fermer-apercu'));
-    expect((await screen.findByTestId('rapport-client') as HTMLSelectElement).value).toBe('maitre ludovic');
+    expect(((await screen.findByTestId('rapport-client')) as HTMLSelectElement).value).toBe('maitre ludovic');
     expect(libellesCoches().map(([, coche]) => coche)).toEqual([true, true, false]);
     expect((screen.getByTestId('rapport-nom-court') as HTMLInputElement).value).toBe('Ludo');
     expect((screen.getByTestId('rapport-mois') as HTMLSelectElement).value).toBe('11');
   });
 
   it('keeps the choices of each account apart', async () => {
-    localStorage.setItem(PREFIXE_CLE_RAPPORT + 'autre', JSON.stringify({ dernier: 'maitre ludovic', clients: { 'maitre ludovic': { orthographes: ['MAITRE LUDOVIC'], nomCourt: 'X' } } }));
+    localStorage.setItem(
+      PREFIXE_CLE_RAPPORT + 'autre',
+      JSON.stringify({ dernier: 'maitre ludovic', clients: { 'maitre ludovic': { orthographes: ['MAITRE LUDOVIC'], nomCourt: 'X' } } }),
+    );
     monter('awa');
-    expect((await screen.findByTestId('rapport-client') as HTMLSelectElement).value).toBe('boutique vevar uzov brazza');
+    expect(((await screen.findByTestId('rapport-client')) as HTMLSelectElement).value).toBe('boutique vevar uzov brazza');
   });
 
   it('reports an empty month in the viewer, and shows a save failure in its status line', async () => {

@@ -98,12 +98,19 @@ export default function RapportClientMensuel({ source, structure, utilisateur, s
         surImprimer={() => void agir('Préparation de l’impression…', async () => (await imprimerRapport(document)).message, 'Erreur impression')}
         surEnregistrer={() => enregistrer(false)}
         surOuvrirExterne={() => enregistrer(true)}
-        surPartager={() => void agir('Ouverture de WhatsApp…', async () => (await ouvrirWhatsApp(texteWhatsAppRapport(rapport, devise, structure.nomOrganisme))).message, 'Erreur WhatsApp')}
+        surPartager={() =>
+          void agir(
+            'Ouverture de WhatsApp…',
+            async () => (await ouvrirWhatsApp(texteWhatsAppRapport(rapport, devise, structure.nomOrganisme))).message,
+            'Erreur WhatsApp',
+          )
+        }
         surFermer={() => setRapport(null)}
       />
     );
   }
-  if (lecture.etat !== 'pret') return <AttenteRapport message={lecture.etat === 'erreur' ? lecture.message : 'Lecture des fiches des cinq modules…'} surFermer={surFermer} />;
+  if (lecture.etat !== 'pret')
+    return <AttenteRapport message={lecture.etat === 'erreur' ? lecture.message : 'Lecture des fiches des cinq modules…'} surFermer={surFermer} />;
   return (
     <ChoixRapportClient
       groupes={groupes}

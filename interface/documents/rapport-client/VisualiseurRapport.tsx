@@ -24,7 +24,17 @@ interface Proprietes {
   surFermer(): void;
 }
 
-export function VisualiseurRapport({ document, statut, occupe, surOrientation, surImprimer, surEnregistrer, surOuvrirExterne, surPartager, surFermer }: Proprietes) {
+export function VisualiseurRapport({
+  document,
+  statut,
+  occupe,
+  surOrientation,
+  surImprimer,
+  surEnregistrer,
+  surOuvrirExterne,
+  surPartager,
+  surFermer,
+}: Proprietes) {
   const pages = useMemo(() => pagesRapport(document), [document]);
 
   // An action is not started twice while the first one runs (a double click on "Enregistrer PDF").

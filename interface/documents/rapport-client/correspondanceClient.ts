@@ -9,7 +9,10 @@
 function sansAccents(texte: string): string {
   // Most titles are plain ASCII: they skip the decomposition, which dominates the time of a search.
   if (/^[\x20-\x7e]*$/.test(texte)) return texte.toLowerCase();
-  return texte.normalize('NFD').replace(/\p{M}+/gu, '').toLocaleLowerCase('fr-FR');
+  return texte
+    .normalize('NFD')
+    .replace(/\p{M}+/gu, '')
+    .toLocaleLowerCase('fr-FR');
 }
 
 /** Ends with "(…)": the suffix people add to say who the brand is. Repeated suffixes all go. */
@@ -26,7 +29,9 @@ export function cleNomClient(nom: string): string {
  * found as whole words ("Eva" is not found in "Évasion").
  */
 export function motsDe(texte: string): string {
-  const mots = sansAccents(texte).replace(/[^\p{L}\p{N}]+/gu, ' ').trim();
+  const mots = sansAccents(texte)
+    .replace(/[^\p{L}\p{N}]+/gu, ' ')
+    .trim();
   return mots === '' ? '' : ` ${mots} `;
 }
 

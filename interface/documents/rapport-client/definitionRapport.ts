@@ -16,7 +16,10 @@ import type { DemandeDocument } from '../types';
 import { TITRE_RAPPORT, type DocumentRapport, type SectionRapport } from './documentRapport';
 
 /** A section's table in the shape the documents' table builders take. */
-export function demandeSection(document: DocumentRapport, section: Pick<SectionRapport, 'entetes' | 'lignes' | 'alignements' | 'largeurs' | 'ligneTotaux'>): DemandeDocument {
+export function demandeSection(
+  document: DocumentRapport,
+  section: Pick<SectionRapport, 'entetes' | 'lignes' | 'alignements' | 'largeurs' | 'ligneTotaux'>,
+): DemandeDocument {
   return {
     titre: document.titre,
     dateDocument: document.dateDocument,
@@ -53,7 +56,11 @@ function section(document: DocumentRapport, s: SectionRapport): NoeudPdf[] {
 }
 
 /** `sansImages`: the last resort when the engine failed on one of the profile's images. */
-export function definitionRapportPdf(document: DocumentRapport, famille = FAMILLE_POLICE_PAR_DEFAUT, sansImages = false): { definition: DefinitionPdf; remarques: string[] } {
+export function definitionRapportPdf(
+  document: DocumentRapport,
+  famille = FAMILLE_POLICE_PAR_DEFAUT,
+  sansImages = false,
+): { definition: DefinitionPdf; remarques: string[] } {
   const orientation = document.orientation;
   const geometrie = geometriePage(orientation);
   const largeur = geometrie.largeurUtilePt;
@@ -67,7 +74,8 @@ export function definitionRapportPdf(document: DocumentRapport, famille = FAMILL
   ];
   for (const contact of document.contacts) content.push(paragraphe(contact, { fontSize: 8.5, color: P.ardoise, margin: [0, 0, 0, 2] }));
   content.push({ ...(tableauPdf(demandeSection(document, { ...SECTION_RESUME, lignes: document.resume })) as object), margin: [0, 6, 0, 0] });
-  if (document.messageVide) content.push(paragraphe(document.messageVide, { alignment: 'center', italics: true, fontSize: 10.5, color: P.texteGris, margin: [0, 18, 0, 6] }));
+  if (document.messageVide)
+    content.push(paragraphe(document.messageVide, { alignment: 'center', italics: true, fontSize: 10.5, color: P.texteGris, margin: [0, 18, 0, 6] }));
   for (const s of document.sections) content.push(...section(document, s));
   content.push(blocSignature(document.structure, document.dateDocument, images.signature, images.cachet));
   return { definition: pageDocumentA4(orientation, famille, document.titre, content), remarques: images.remarques };

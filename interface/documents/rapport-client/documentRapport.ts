@@ -51,13 +51,22 @@ const pluriel = (nombre: number, singulier: string, pluriel: string) => `${nombr
 
 /** "RAP-2026-11-MAITRE-LUDOVIC": upper-case words of the client's name, at most 24 characters. */
 export function referenceRapport(rapport: Pick<RapportClient, 'client' | 'mois'>): string {
-  const nom = cleNomClient(rapport.client).replace(/[^a-z0-9]+/g, '-').replace(/^-|-$/g, '').slice(0, 24).replace(/-$/, '');
+  const nom = cleNomClient(rapport.client)
+    .replace(/[^a-z0-9]+/g, '-')
+    .replace(/^-|-$/g, '')
+    .slice(0, 24)
+    .replace(/-$/, '');
   return `RAP-${cleMois(rapport.mois)}${nom ? '-' + nom.toUpperCase() : ''}`;
 }
 
 /** "rapport-client-maitre-ludovic-2026-11-1796097311559.pdf": the instant keeps successive saves apart. */
 export function nomFichierRapport(rapport: Pick<RapportClient, 'client' | 'mois'>, maintenantMs: number): string {
-  const nom = cleNomClient(rapport.client).replace(/[^a-z0-9]+/g, '-').replace(/^-|-$/g, '').slice(0, 40).replace(/-$/, '') || 'client';
+  const nom =
+    cleNomClient(rapport.client)
+      .replace(/[^a-z0-9]+/g, '-')
+      .replace(/^-|-$/g, '')
+      .slice(0, 40)
+      .replace(/-$/, '') || 'client';
   return `rapport-client-${nom}-${cleMois(rapport.mois)}-${Math.trunc(maintenantMs)}.pdf`;
 }
 
@@ -173,7 +182,9 @@ function sectionCaisse(rapport: RapportClient, devise: string): SectionRapport {
 }
 
 function ligneContact(fiche: Fiche): string {
-  return [texte(fiche[CHAMPS_RAPPORT.module4.nomClient]), texte(fiche.role_contact), texte(fiche.telephone), texte(fiche.plateformes_cles)].filter((partie) => partie !== '').join(' · ');
+  return [texte(fiche[CHAMPS_RAPPORT.module4.nomClient]), texte(fiche.role_contact), texte(fiche.telephone), texte(fiche.plateformes_cles)]
+    .filter((partie) => partie !== '')
+    .join(' · ');
 }
 
 /** Contact cards shown at most; a client with more is told how many more there are. */
@@ -206,7 +217,12 @@ export function documentRapport(rapport: RapportClient, contexte: ContexteRappor
     resume: lignesResume(rapport, contexte.devise),
     sections: rapport.vide
       ? []
-      : [sectionContrats(rapport, contexte.devise), sectionPublications(rapport), sectionCampagnes(rapport, contexte.devise), sectionCaisse(rapport, contexte.devise)],
+      : [
+          sectionContrats(rapport, contexte.devise),
+          sectionPublications(rapport),
+          sectionCampagnes(rapport, contexte.devise),
+          sectionCaisse(rapport, contexte.devise),
+        ],
     messageVide: rapport.vide ? MESSAGE_MOIS_VIDE : undefined,
   };
 }

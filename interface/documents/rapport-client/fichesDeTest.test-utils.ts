@@ -35,7 +35,15 @@ const post = (code: string, nom: string, date: string, statut: string): Fiche =>
   format_contenu: 'Vidéo courte / Reel / TikTok',
   statut,
 });
-const campagne = (code: string, titre: string, lancement: string, jours: number, parJour: number, statut = 'Active — En diffusion', observations = ''): Fiche => ({
+const campagne = (
+  code: string,
+  titre: string,
+  lancement: string,
+  jours: number,
+  parJour: number,
+  statut = 'Active — En diffusion',
+  observations = '',
+): Fiche => ({
   id: code,
   code_campagne: code,
   intitule_campagne: titre,

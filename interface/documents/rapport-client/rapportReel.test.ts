@@ -15,7 +15,6 @@ import { enregistrerRapportPdf } from './genererRapportPdf';
 import { htmlImpressionRapport } from './htmlRapport';
 import { rassemblerRapport } from './rassemblerRapport';
 
-
 const dossier = dossierPdfTemporaire('velmor-rapport-');
 
 const structure = { ...structureParDefaut(), nomOrganisme: 'Agence Lumière', villeSignature: 'Brazzaville', signataireNom: 'Awa N.' };
@@ -38,38 +37,42 @@ async function enregistrer(rapport: typeof novembre, orientation: 'portrait' | '
 }
 
 describe.skipIf(!POPPLER)('real report files read back with poppler-utils', () => {
-  it.each(['portrait', 'landscape'] as const)('%s: letterhead, summary, every section with its figures, quoted results, signature', async (orientation) => {
-    const fichier = await enregistrer(novembre, orientation);
-    expect(fichier).toMatch(/rapport-client-maitre-ludovic-2026-11-1796097311559\.pdf$/);
-    expect(lire('pdfinfo', fichier)).toContain('A4');
-    const contenu = texte(fichier);
-    for (const attendu of [
-      'Agence Lumière',
-      'Réf. : RAP-2026-11-MAITRE-LUDOVIC',
-      'RAPPORT CLIENT MENSUEL',
-      'Maître Ludovic — Novembre 2026',
-      'Personnalité publique / Artiste · +242 06 500 10 09',
-      'Publications publiées / prévues 1 / 3',
-      '2 · 23 000 FCFA sur le mois',
-      'Reste dû 100 000 FCFA',
-      '120 000 FCFA / 70 000 FCFA',
-      'Contrats et forfaits en cours',
-      'CTR-IN',
-      'Annulée (hors totaux)',
-      'Publications du mois par état',
-      'Sujet POST-DERNIER',
-      'Campagnes sponsorisées',
-      '27/11/2026 au 06/12/2026',
-      'ADS-FIN : « 64 200 vues cumulées en 3 jours. »',
-      'Caisse du mois',
-      'Solde du mois : 50 000 FCFA',
-      'Fait à Brazzaville, le 05/12/2026',
-      'Awa N.',
-    ]) {
-      expect(contenu).toContain(attendu);
-    }
-    for (const absent of ['CTR-AUTRE', 'POST-DECEMBRE', 'ADS-MOT', 'CAI-AUTRE', MESSAGE_MOIS_VIDE]) expect(contenu).not.toContain(absent);
-  }, 60_000);
+  it.each(['portrait', 'landscape'] as const)(
+    '%s: letterhead, summary, every section with its figures, quoted results, signature',
+    async (orientation) => {
+      const fichier = await enregistrer(novembre, orientation);
+      expect(fichier).toMatch(/rapport-client-maitre-ludovic-2026-11-1796097311559\.pdf$/);
+      expect(lire('pdfinfo', fichier)).toContain('A4');
+      const contenu = texte(fichier);
+      for (const attendu of [
+        'Agence Lumière',
+        'Réf. : RAP-2026-11-MAITRE-LUDOVIC',
+        'RAPPORT CLIENT MENSUEL',
+        'Maître Ludovic — Novembre 2026',
+        'Personnalité publique / Artiste · +242 06 500 10 09',
+        'Publications publiées / prévues 1 / 3',
+        '2 · 23 000 FCFA sur le mois',
+        'Reste dû 100 000 FCFA',
+        '120 000 FCFA / 70 000 FCFA',
+        'Contrats et forfaits en cours',
+        'CTR-IN',
+        'Annulée (hors totaux)',
+        'Publications du mois par état',
+        'Sujet POST-DERNIER',
+        'Campagnes sponsorisées',
+        '27/11/2026 au 06/12/2026',
+        'ADS-FIN : « 64 200 vues cumulées en 3 jours. »',
+        'Caisse du mois',
+        'Solde du mois : 50 000 FCFA',
+        'Fait à Brazzaville, le 05/12/2026',
+        'Awa N.',
+      ]) {
+        expect(contenu).toContain(attendu);
+      }
+      for (const absent of ['CTR-AUTRE', 'POST-DECEMBRE', 'ADS-MOT', 'CAI-AUTRE', MESSAGE_MOIS_VIDE]) expect(contenu).not.toContain(absent);
+    },
+    60_000,
+  );
 
   it('an empty month is a one-page report that says so', async () => {
     const fichier = await enregistrer(janvier);
@@ -97,7 +100,17 @@ describe('the short WhatsApp summary and the printed page', () => {
         'Le rapport détaillé en PDF vous est transmis à part.',
       ],
     ],
-    [janvier, ['*Rapport client mensuel — Maître Ludovic*', 'Janvier 2026 · Agence Lumière', '', MESSAGE_MOIS_VIDE, '', 'Le rapport détaillé en PDF vous est transmis à part.']],
+    [
+      janvier,
+      [
+        '*Rapport client mensuel — Maître Ludovic*',
+        'Janvier 2026 · Agence Lumière',
+        '',
+        MESSAGE_MOIS_VIDE,
+        '',
+        'Le rapport détaillé en PDF vous est transmis à part.',
+      ],
+    ],
   ])('summary of %#', (rapport, lignes) => {
     expect(texteWhatsAppRapport(rapport, 'FCFA', 'Agence Lumière').split('\n')).toEqual(lignes);
   });

@@ -82,11 +82,7 @@ export interface RapportClient {
 }
 
 /** Cash book natures that bring money in; every other nature is an expense. */
-export const NATURES_RECETTE: ReadonlySet<string> = new Set([
-  'Honoraire mensuel CM',
-  'Provision budget sponsoring client',
-  'Prestation audit / lancement',
-]);
+export const NATURES_RECETTE: ReadonlySet<string> = new Set(['Honoraire mensuel CM', 'Provision budget sponsoring client', 'Prestation audit / lancement']);
 
 /** "Annulée", "Annulé", "annulee": the status a sum leaves out. No module offers it; a CSV may bring it. */
 export function estAnnule(fiche: Fiche): boolean {
@@ -125,7 +121,8 @@ export function rassemblerRapport(client: string, choix: ChoixOrthographes, mois
   const publicationsMois: (PublicationRapport & { jour: number; reference: string })[] = [];
   for (const fiche of fiches.module2) {
     const jour = jourDeDate(fiche[post.dateReference]);
-    if (dansMois(jour) && correspondance.nomCorrespond(fiche[post.nomClient])) publicationsMois.push({ fiche, annule: estAnnule(fiche), jour, reference: texte(fiche[post.numero]) });
+    if (dansMois(jour) && correspondance.nomCorrespond(fiche[post.nomClient]))
+      publicationsMois.push({ fiche, annule: estAnnule(fiche), jour, reference: texte(fiche[post.numero]) });
   }
   publicationsMois.sort(parJour);
   const parStatut = new Map<string, PublicationRapport[]>();
@@ -185,7 +182,7 @@ export function rassemblerRapport(client: string, choix: ChoixOrthographes, mois
     .sort(parJour);
 
   const valides = <T extends { annule: boolean }>(liste: readonly T[]) => liste.filter((element) => !element.annule);
-  const somme = <T,>(liste: readonly T[], valeur: (element: T) => number) => liste.reduce((total, element) => total + valeur(element), 0);
+  const somme = <T>(liste: readonly T[], valeur: (element: T) => number) => liste.reduce((total, element) => total + valeur(element), 0);
   const contratsValides = valides(contrats);
   const publicationsValides = valides(publicationsMois);
   const mouvementsValides = valides(caisse);

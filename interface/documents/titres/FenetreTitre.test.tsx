@@ -40,7 +40,11 @@ afterEach(() => {
 
 describe('the title dialog', () => {
   it.each([
-    [certificat, 'Certificat de réussite VELMOR', 'VELMOR certifie que Awa Ndiaye a réussi le module « Réseau « Marques » » de VELMOR Studio CM Pro avec la note vérifiée de 16/20.'],
+    [
+      certificat,
+      'Certificat de réussite VELMOR',
+      'VELMOR certifie que Awa Ndiaye a réussi le module « Réseau « Marques » » de VELMOR Studio CM Pro avec la note vérifiée de 16/20.',
+    ],
     [
       { ...certificat, typeTitre: 'diplome', moduleNom: undefined, note: undefined, reference: 'DIPL-SCP-4821' },
       'Diplôme officiel VELMOR',
@@ -57,10 +61,22 @@ describe('the title dialog', () => {
   });
 
   it.each([
-    ['the saver message', async () => ({ ok: true, message: 'Fichier enregistré dans : /Documents/x.pdf' }) as ResultatTitrePdf, 'Fichier enregistré dans : /Documents/x.pdf'],
+    [
+      'the saver message',
+      async () => ({ ok: true, message: 'Fichier enregistré dans : /Documents/x.pdf' }) as ResultatTitrePdf,
+      'Fichier enregistré dans : /Documents/x.pdf',
+    ],
     ['a fixed text when the saver gives none', async () => ({ ok: true, message: '' }) as ResultatTitrePdf, 'Titre PDF généré.'],
-    ['a failed save as the saver words it', async () => ({ ok: false, message: "Échec d'enregistrement Linux : disque plein" }) as ResultatTitrePdf, "Échec d'enregistrement Linux : disque plein"],
-    ['a rendering error', async () => Promise.reject(new Error("le moteur PDF n'a pas pu produire le document")), "Erreur export PDF : le moteur PDF n'a pas pu produire le document"],
+    [
+      'a failed save as the saver words it',
+      async () => ({ ok: false, message: "Échec d'enregistrement Linux : disque plein" }) as ResultatTitrePdf,
+      "Échec d'enregistrement Linux : disque plein",
+    ],
+    [
+      'a rendering error',
+      async () => Promise.reject(new Error("le moteur PDF n'a pas pu produire le document")),
+      "Erreur export PDF : le moteur PDF n'a pas pu produire le document",
+    ],
   ])('downloads the PDF of the title and reports %s', async (_cas, resultat, attendu) => {
     generer.mockImplementation(resultat);
     const { surMessage, utilisateur } = monter();

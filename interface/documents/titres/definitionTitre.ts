@@ -10,13 +10,7 @@ import { FAMILLE_POLICE_PAR_DEFAUT } from '../pdf/policesPdf';
 import type { DefinitionPdf, NoeudPdf } from '../pdf/typesPdf';
 import { PRODUIT } from '../../definitions';
 import { IDENTITE_EDITEUR as E } from './identiteEditeur';
-import {
-  declarationPdf,
-  enteteTitre,
-  lieuEtDateTitre,
-  lignesRecapitulatif,
-  piedDePageTitre,
-} from './textesTitre';
+import { declarationPdf, enteteTitre, lieuEtDateTitre, lignesRecapitulatif, piedDePageTitre } from './textesTitre';
 import type { ImagesEditeur, TitreFormation } from './types';
 
 /** What the engine is given for a title: a table document's definition with a fixed footer node. */
@@ -88,10 +82,7 @@ function recapitulatif(titre: TitreFormation): NoeudPdf {
   return {
     table: {
       widths: ['*', '*'],
-      body: lignesRecapitulatif(titre).map(([libelle, valeur]) => [
-        { text: libelle, bold: true, fillColor: C.zebre },
-        { text: coupe(valeur) },
-      ]),
+      body: lignesRecapitulatif(titre).map(([libelle, valeur]) => [{ text: libelle, bold: true, fillColor: C.zebre }, { text: coupe(valeur) }]),
     },
     layout: GRILLE_UNIFORME_PDF,
     traitGrille: { largeur: 0.75, couleur: C.grille },
@@ -154,7 +145,14 @@ export function definitionTitrePdf(titre: TitreFormation, images: ImagesEditeur,
       doubleFilet(),
       { text: enteteTitre(titre.typeTitre), alignment: 'center', bold: true, fontSize: 17, color: C.marine, margin: [0, 0, 0, 14] },
       { text: 'Décerné à', alignment: 'center', fontSize: 11, color: C.attenue, margin: [0, 0, 0, 6] },
-      { text: coupe(titre.apprenant), alignment: 'center', bold: true, fontSize: taillePoliceApprenant(titre.apprenant), color: C.texte, margin: [0, 0, 0, 18] },
+      {
+        text: coupe(titre.apprenant),
+        alignment: 'center',
+        bold: true,
+        fontSize: taillePoliceApprenant(titre.apprenant),
+        color: C.texte,
+        margin: [0, 0, 0, 18],
+      },
       { text: coupe(declarationPdf(titre)), alignment: 'center', fontSize: 11.5, lineHeight: 1.5, margin: [24, 0, 24, 24] },
       recapitulatif(titre),
       blocSignature(titre, images),

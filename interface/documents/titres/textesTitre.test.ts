@@ -2,7 +2,16 @@ import { describe, expect, it } from 'vitest';
 import { DISPOSITIONS_TABLEAU_PDF, type NoeudGrille } from '../pdf/grilleTableauPdf';
 import { definitionTitrePdf } from './definitionTitre';
 import { IDENTITE_EDITEUR } from './identiteEditeur';
-import { declarationEcran, declarationPdf, enteteTitre, libelleFenetreTitre, lignesRecapitulatif, nomFichierTitre, piedDePageTitre, texteNote } from './textesTitre';
+import {
+  declarationEcran,
+  declarationPdf,
+  enteteTitre,
+  libelleFenetreTitre,
+  lignesRecapitulatif,
+  nomFichierTitre,
+  piedDePageTitre,
+  texteNote,
+} from './textesTitre';
 import type { TitreFormation } from './types';
 
 const certificat: TitreFormation = {
@@ -14,7 +23,13 @@ const certificat: TitreFormation = {
   dateDelivrance: '05/02/2026',
   reference: 'CERT-SCP-MODULE3-0042',
 };
-const diplome: TitreFormation = { typeTitre: 'diplome', apprenant: 'Awa Ndiaye', dateReussite: '03/02/2026', dateDelivrance: '05/02/2026', reference: 'DIPL-SCP-4821' };
+const diplome: TitreFormation = {
+  typeTitre: 'diplome',
+  apprenant: 'Awa Ndiaye',
+  dateReussite: '03/02/2026',
+  dateDelivrance: '05/02/2026',
+  reference: 'DIPL-SCP-4821',
+};
 
 describe('texts of a title', () => {
   it.each([
@@ -23,7 +38,7 @@ describe('texts of a title', () => {
       'CERTIFICAT OFFICIEL DE RÉUSSITE DE MODULE',
       'Certificat de réussite VELMOR',
       "VELMOR certifie que Awa Ndiaye a réussi avec succès le module « Contrats clients » de la formation officielle à l'utilisation de VELMOR Studio CM Pro, avec la note vérifiée de 16/20 (seuil requis : 14/20).",
-      "VELMOR certifie que Awa Ndiaye a réussi le module « Contrats clients » de VELMOR Studio CM Pro avec la note vérifiée de 16/20.",
+      'VELMOR certifie que Awa Ndiaye a réussi le module « Contrats clients » de VELMOR Studio CM Pro avec la note vérifiée de 16/20.',
       ['Module validé', 'Contrats clients — Note 16/20'],
     ],
     [
@@ -79,7 +94,12 @@ describe('PDF definition of a title', () => {
   const json = JSON.stringify(definition);
 
   it('is one plain-data A4 portrait page in the maker name, whatever the organisation', () => {
-    expect(definition).toMatchObject({ pageSize: 'A4', pageOrientation: 'portrait', pageMargins: [36, 32, 36, 40], defaultStyle: { fontSize: 10, color: '#111318' } });
+    expect(definition).toMatchObject({
+      pageSize: 'A4',
+      pageOrientation: 'portrait',
+      pageMargins: [36, 32, 36, 40],
+      defaultStyle: { fontSize: 10, color: '#111318' },
+    });
     // The definition travels to the rendering worker: a function in it would make the download fail there.
     expect(structuredClone(definition)).toEqual(definition);
     for (const image of Object.values(images)) expect(json).toContain(image);
@@ -92,9 +112,11 @@ describe('PDF definition of a title', () => {
   it('draws the summary with one grid line of 0.75 pt #94A3B8 and 8 × 6 pt padding, through a grid the engine knows', () => {
     const tableau = definition.content.find((noeud) => typeof noeud === 'object' && 'table' in noeud) as unknown as NoeudGrille & { layout: string };
     const grille = DISPOSITIONS_TABLEAU_PDF[tableau.layout];
-    expect([0, 1, 3].map((i) => [grille.hLineWidth(i, tableau), grille.hLineColor(i, tableau), grille.vLineWidth(i, tableau), grille.vLineColor(i, tableau)])).toEqual(
-      Array(3).fill([0.75, '#94A3B8', 0.75, '#94A3B8']),
-    );
-    expect([grille.paddingLeft(0, tableau), grille.paddingRight(1, tableau), grille.paddingTop(0, tableau), grille.paddingBottom(2, tableau)]).toEqual([8, 8, 6, 6]);
+    expect(
+      [0, 1, 3].map((i) => [grille.hLineWidth(i, tableau), grille.hLineColor(i, tableau), grille.vLineWidth(i, tableau), grille.vLineColor(i, tableau)]),
+    ).toEqual(Array(3).fill([0.75, '#94A3B8', 0.75, '#94A3B8']));
+    expect([grille.paddingLeft(0, tableau), grille.paddingRight(1, tableau), grille.paddingTop(0, tableau), grille.paddingBottom(2, tableau)]).toEqual([
+      8, 8, 6, 6,
+    ]);
   });
 });

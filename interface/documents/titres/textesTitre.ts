@@ -52,11 +52,7 @@ export function lignesRecapitulatif(titre: TitreFormation): [string, string][] {
     titre.typeTitre === 'certificat'
       ? ['Module validé', `${module(titre)} — Note ${texteNote(titre.note)}/20`]
       : ['Parcours validé', 'Intégralité des 5 modules métier'];
-  return [
-    ['Application métier', `${P} (v${V})`],
-    parcours,
-    ['Date de réussite / Date de délivrance', `${titre.dateReussite} / ${titre.dateDelivrance}`],
-  ];
+  return [['Application métier', `${P} (v${V})`], parcours, ['Date de réussite / Date de délivrance', `${titre.dateReussite} / ${titre.dateDelivrance}`]];
 }
 
 export function lieuEtDateTitre(titre: TitreFormation): string {

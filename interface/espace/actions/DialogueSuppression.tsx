@@ -14,20 +14,13 @@ export function DialogueSuppression({ nom, enCours, surAnnuler, surConfirmer }: 
     <Dialogue libelle="Confirmer la suppression" surFermeture={surAnnuler}>
       <h2 className="velmor-dialogue-titre">Confirmer la suppression</h2>
       <p>
-        Voulez-vous supprimer définitivement <strong>{nom}</strong> ? Cette opération est enregistrée dans le journal
-        d'audit SHA-256.
+        Voulez-vous supprimer définitivement <strong>{nom}</strong> ? Cette opération est enregistrée dans le journal d'audit SHA-256.
       </p>
       <div className="velmor-dialogue-actions">
         <button type="button" className="velmor-bouton" data-focus-initial onClick={surAnnuler}>
           Annuler
         </button>
-        <button
-          type="button"
-          className="velmor-bouton velmor-bouton-destructif"
-          data-testid="confirmer-suppression"
-          disabled={enCours}
-          onClick={surConfirmer}
-        >
+        <button type="button" className="velmor-bouton velmor-bouton-destructif" data-testid="confirmer-suppression" disabled={enCours} onClick={surConfirmer}>
           Confirmer la suppression
         </button>
       </div>

@@ -127,7 +127,10 @@ describe('PDF exports', () => {
     await waitFor(() => expect(enregistres).toHaveLength(1), RENDU);
     expect(exporter.disabled).toBe(true);
     await act(async () => liberer());
-    await waitFor(() => expect(message()).toBe(`Fichier enregistré dans : /docs/VELMOR/module1-landscape-${maintenantMs}.pdf (Paysage (A4 horizontal))`), RENDU);
+    await waitFor(
+      () => expect(message()).toBe(`Fichier enregistré dans : /docs/VELMOR/module1-landscape-${maintenantMs}.pdf (Paysage (A4 horizontal))`),
+      RENDU,
+    );
     expect(exporter.disabled).toBe(false);
     expect(enregistres).toHaveLength(1);
     expect(enregistres[0]).toMatchObject({ nomFichier: `module1-landscape-${maintenantMs}.pdf`, ouvrirApres: false });

@@ -11,8 +11,7 @@ import { enregistrerFiche } from '../../core/stockage/enregistrement';
 import { message, monter, nouvelleFenetre, proprietaire } from '../espaceDeTest.test-utils';
 
 const OUVERT = 'WhatsApp ouvert avec le récapitulatif de la fiche.';
-const ECHEC =
-  "WhatsApp n'a pas pu s'ouvrir sur cet ordinateur : copiez le récapitulatif ci-dessous et collez-le dans votre conversation.";
+const ECHEC = "WhatsApp n'a pas pu s'ouvrir sur cet ordinateur : copiez le récapitulatif ci-dessous et collez-le dans votre conversation.";
 const RECAPITULATIF_CONTACT = '*Agence Kanza — Fiche contact*\n- Nom / Marque / Influenceur : Awa Kanza\n- WhatsApp / Tél. : +225 07 00 00 00 00';
 
 /** The host's bridge in the desktop window; `invoquer` answers every command. */
@@ -55,7 +54,9 @@ describe('WhatsApp summary of a record', () => {
     expect(invoquer).toHaveBeenCalledTimes(1);
     const { url } = invoquer.mock.calls[0][1] as { url: string };
     expect(url.startsWith(debut)).toBe(true);
-    expect(new URL(url).searchParams.get('text')).toBe(`*Agence Kanza — Fiche contact*\n- Nom / Marque / Influenceur : Awa Kanza\n- WhatsApp / Tél. : ${telephone}`);
+    expect(new URL(url).searchParams.get('text')).toBe(
+      `*Agence Kanza — Fiche contact*\n- Nom / Marque / Influenceur : Awa Kanza\n- WhatsApp / Tél. : ${telephone}`,
+    );
     expect(aCopier()).toBeNull();
   });
 

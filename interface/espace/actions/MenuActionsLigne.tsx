@@ -20,7 +20,12 @@ interface Proprietes {
 
 export function MenuActionsLigne({ module, fiche, droits, documents, surFermer, surOuvrir, surModifier, surSupprimer }: Proprietes) {
   return (
-    <Dialogue libelle={`Actions — ${libelleFiche(fiche)}`} surFermeture={surFermer} testId={`menu-actions-ligne-${module.id}`} className="velmor-feuille-actions">
+    <Dialogue
+      libelle={`Actions — ${libelleFiche(fiche)}`}
+      surFermeture={surFermer}
+      testId={`menu-actions-ligne-${module.id}`}
+      className="velmor-feuille-actions"
+    >
       <div className="velmor-barre-feuille">
         <button type="button" className="velmor-bouton" data-testid="btn-retour-actions-ligne" onClick={surFermer}>
           Retour

@@ -7,12 +7,7 @@
 
 import { type DefinitionChamp, type DefinitionModule, type Fiche, texteMontant } from '../../core';
 
-export function recapitulatifWhatsApp(
-  module: DefinitionModule,
-  fiche: Readonly<Fiche>,
-  nomOrganisme: string,
-  devise: string,
-): string {
+export function recapitulatifWhatsApp(module: DefinitionModule, fiche: Readonly<Fiche>, nomOrganisme: string, devise: string): string {
   const lignes = [`*${nomOrganisme} — ${module.objetCentral}*`];
   for (const champ of module.champs) {
     const valeur = fiche[champ.cle];

@@ -13,7 +13,18 @@
 
 import { useMemo, useRef, useState } from 'react';
 import { structureParDefaut, type Structure, type DefinitionModule, type Fiche } from '../../core';
-import { type MiseEnPageTableau, lireOrientation, memoriserOrientation, chargerDocumentsEspace, type DocumentsEspace, type ContexteDocument, messageExport, messageFicheVierge, messageImpression, type Orientation } from '../../documents';
+import {
+  type MiseEnPageTableau,
+  lireOrientation,
+  memoriserOrientation,
+  chargerDocumentsEspace,
+  type DocumentsEspace,
+  type ContexteDocument,
+  messageExport,
+  messageFicheVierge,
+  messageImpression,
+  type Orientation,
+} from '../../documents';
 import type { ContexteEspace } from '../contexte';
 import type { SuitesAction } from './suitesAction';
 

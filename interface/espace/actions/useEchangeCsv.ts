@@ -2,7 +2,16 @@
 // at a time: a file chosen while one runs is ignored.
 
 import { useState } from 'react';
-import { type DefinitionModule, type Fiche, exporterCsv, importerCsv, lireTexteCsv, MESSAGE_CSV_ILLISIBLE, MESSAGE_IMPORT_REFUSE, type SourceFiches } from '../../core';
+import {
+  type DefinitionModule,
+  type Fiche,
+  exporterCsv,
+  importerCsv,
+  lireTexteCsv,
+  MESSAGE_CSV_ILLISIBLE,
+  MESSAGE_IMPORT_REFUSE,
+  type SourceFiches,
+} from '../../core';
 import type { DroitsEspace } from '../contexte';
 import type { SuitesAction } from './suitesAction';
 
@@ -25,13 +34,7 @@ export interface EchangeCsv {
   exporter(listees: readonly Fiche[]): Promise<void>;
 }
 
-export function useEchangeCsv(
-  module: DefinitionModule,
-  source: SourceFiches,
-  droits: DroitsEspace,
-  horloge: () => Date,
-  suites: SuitesAction,
-): EchangeCsv {
+export function useEchangeCsv(module: DefinitionModule, source: SourceFiches, droits: DroitsEspace, horloge: () => Date, suites: SuitesAction): EchangeCsv {
   const [progression, setProgression] = useState<ProgressionImport | null>(null);
 
   const exporter = async (listees: readonly Fiche[]) => {

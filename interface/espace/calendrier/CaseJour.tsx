@@ -41,7 +41,13 @@ export function CaseJour(p: Proprietes) {
   const etiquette = `${jour.date}${p.aujourdhui ? " (aujourd'hui)" : ''} : ${nombrePublications(posts.length)}`;
 
   return (
-    <div className={classes} data-date={jour.date} data-testid={`jour-calendrier-${jour.date}`} aria-current={p.aujourdhui ? 'date' : undefined} {...depot.gestionnaires}>
+    <div
+      className={classes}
+      data-date={jour.date}
+      data-testid={`jour-calendrier-${jour.date}`}
+      aria-current={p.aujourdhui ? 'date' : undefined}
+      {...depot.gestionnaires}
+    >
       <button type="button" className="velmor-cal-numero" aria-label={etiquette} title={etiquette} onClick={() => p.surOuvrirJour(jour.date)}>
         {p.intitule ?? jour.jour}
       </button>

@@ -18,7 +18,10 @@ afterEach(cleanup);
 
 const TABLE = 'calendrier_editorial_cm';
 const jour = (date: string) => screen.getByTestId(`jour-calendrier-${date}`);
-const postsDu = (date: string) => within(jour(date)).queryAllByRole('button', { name: /^Ouvrir la fiche/ }).map((b) => b.textContent);
+const postsDu = (date: string) =>
+  within(jour(date))
+    .queryAllByRole('button', { name: /^Ouvrir la fiche/ })
+    .map((b) => b.textContent);
 const titre = () => screen.getByTestId('titre-calendrier').textContent;
 const vue = (nom: 'Liste' | 'Mois' | 'Semaine') => screen.getByRole('button', { name: nom });
 
@@ -41,13 +44,11 @@ describe('the month', () => {
       [],
     ]);
     expect(jour('20/11/2026').getAttribute('aria-current')).toBe('date');
-    expect(within(screen.getByRole('list', { name: 'Légende des états' })).getAllByRole('listitem').map((li) => li.textContent)).toEqual([
-      '○ Script / Idée',
-      '◔ En tournage / Design',
-      '◑ Validation client',
-      '◕ Programmé',
-      '● Publié & Modéré',
-    ]);
+    expect(
+      within(screen.getByRole('list', { name: 'Légende des états' }))
+        .getAllByRole('listitem')
+        .map((li) => li.textContent),
+    ).toEqual(['○ Script / Idée', '◔ En tournage / Design', '◑ Validation client', '◕ Programmé', '● Publié & Modéré']);
     unmount();
 
     monter({ moduleId: 'module2' });
@@ -93,10 +94,14 @@ describe('the month', () => {
 describe('moving a post', () => {
   it('with the keyboard: the day panel, "Déplacer au…", the date field; the list then shows the new date', async () => {
     const { utilisateur, onDonneesModifiees } = await mois();
-    within(jour('30/11/2026')).getByRole('button', { name: /^30\/11\/2026/ }).focus();
+    within(jour('30/11/2026'))
+      .getByRole('button', { name: /^30\/11\/2026/ })
+      .focus();
     await utilisateur.keyboard('{Enter}');
     const panneau = screen.getByRole('dialog', { name: 'Publications du lundi 30 novembre 2026' });
-    within(panneau).getByRole('button', { name: /^Déplacer POST-SCP-002/ }).focus();
+    within(panneau)
+      .getByRole('button', { name: /^Déplacer POST-SCP-002/ })
+      .focus();
     await utilisateur.keyboard('{Enter}');
     const champ = screen.getByTestId('champ-date_publication');
     expect(document.activeElement).toBe(champ);
@@ -152,7 +157,13 @@ describe('moving a post', () => {
 describe('a full day and the week', () => {
   it('shows two posts and "+3" on a day of five; "+3" opens all five', async () => {
     for (let n = 1; n <= 5; n++) {
-      const fiche: Fiche = { code_post: `POST-X-${n}`, date_publication: '10/11/2026', nom_marque: `Marque ${n}`, reseau_cible: 'Facebook Page', statut: 'Script / Idée' };
+      const fiche: Fiche = {
+        code_post: `POST-X-${n}`,
+        date_publication: '10/11/2026',
+        nom_marque: `Marque ${n}`,
+        reseau_cible: 'Facebook Page',
+        statut: 'Script / Idée',
+      };
       await enregistrerFiche(TABLE, fiche, 'mireille');
     }
     const { utilisateur } = await mois({ contexte: proprietaire });

@@ -59,7 +59,11 @@ export function VueCalendrierPosts({ module, calendrier, fiches, telephone, peut
   );
 
   return (
-    <section className={`velmor-cal ${telephone ? 'telephone' : ''}`} aria-label={`Calendrier des publications — ${titre}`} data-testid={`calendrier-${module.id}`}>
+    <section
+      className={`velmor-cal ${telephone ? 'telephone' : ''}`}
+      aria-label={`Calendrier des publications — ${titre}`}
+      data-testid={`calendrier-${module.id}`}
+    >
       <div className="velmor-cal-navigation">
         <button type="button" className="velmor-bouton" aria-label={unite.precedent} title={unite.precedent} onClick={() => calendrier.avancer(-1)}>
           ‹

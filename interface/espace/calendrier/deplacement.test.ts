@@ -33,7 +33,19 @@ describe('deplacerPost', () => {
     expect(apres.date_publication).toBe('18/11/2026');
     expect(apres.version_enregistrement).toBe(Number(avant.version_enregistrement) + 1);
     expect(apres.op_uuid).not.toBe(avant.op_uuid);
-    const inchanges = ['code_post', 'nom_marque', 'titre_contenu', 'reseau_cible', 'format_contenu', 'quantite', 'prix_unitaire', 'montant_total', 'statut', 'observations', 'cree_le'];
+    const inchanges = [
+      'code_post',
+      'nom_marque',
+      'titre_contenu',
+      'reseau_cible',
+      'format_contenu',
+      'quantite',
+      'prix_unitaire',
+      'montant_total',
+      'statut',
+      'observations',
+      'cree_le',
+    ];
     expect(Object.fromEntries(inchanges.map((cle) => [cle, apres[cle]]))).toEqual(Object.fromEntries(inchanges.map((cle) => [cle, avant[cle]])));
     // Like a save from the form, the moved example becomes an ordinary record.
     expect(apres.est_exemple).toBe(false);

@@ -3,7 +3,17 @@
 // version in a collaborator's browser). As with a save from the form, a moved example becomes an
 // ordinary record.
 
-import { type DefinitionModule, type Fiche, ficheDepuisValeurs, valeursAffichees, valeursEdition, MESSAGE_ENREGISTREMENT_ECHOUE, type SourceFiches, validerDateFr, versNombre } from '../../core';
+import {
+  type DefinitionModule,
+  type Fiche,
+  ficheDepuisValeurs,
+  valeursAffichees,
+  valeursEdition,
+  MESSAGE_ENREGISTREMENT_ECHOUE,
+  type SourceFiches,
+  validerDateFr,
+  versNombre,
+} from '../../core';
 import { MESSAGES_ESPACE } from '../textes';
 import type { ChampsCalendrier } from './posts';
 

@@ -28,8 +28,16 @@ describe('grilleMois', () => {
   });
 
   it('février 2028 holds the 29th, février 2027 does not', () => {
-    expect(grilleMois(2028, 2).flat().some((jour) => jour.date === '29/02/2028' && !jour.horsMois)).toBe(true);
-    expect(grilleMois(2027, 2).flat().some((jour) => jour.date === '29/02/2027')).toBe(false);
+    expect(
+      grilleMois(2028, 2)
+        .flat()
+        .some((jour) => jour.date === '29/02/2028' && !jour.horsMois),
+    ).toBe(true);
+    expect(
+      grilleMois(2027, 2)
+        .flat()
+        .some((jour) => jour.date === '29/02/2027'),
+    ).toBe(false);
   });
 });
 

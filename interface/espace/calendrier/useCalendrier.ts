@@ -126,4 +126,3 @@ export function useCalendrier({ module, utilisateur, droits, source, horloge, su
     deplacer,
   };
 }
-

@@ -67,7 +67,14 @@ describe('form', () => {
       'Total contrats & forfaits1',
     ]);
     const [stockee] = await lireFiches(module1.table);
-    expect(stockee).toMatchObject({ nom_client: 'Boutique Kanza', date_debut: '01/12/2026', montant_total: 270000, reste_a_payer: 170000, est_exemple: false, version_enregistrement: 1 });
+    expect(stockee).toMatchObject({
+      nom_client: 'Boutique Kanza',
+      date_debut: '01/12/2026',
+      montant_total: 270000,
+      reste_a_payer: 170000,
+      est_exemple: false,
+      version_enregistrement: 1,
+    });
     expect(onDonneesModifiees).toHaveBeenCalledTimes(1);
     expect(onDirtyChange).toHaveBeenLastCalledWith(false);
     expect(onVueChange).toHaveBeenLastCalledWith('liste', module1.nom);

@@ -6,7 +6,17 @@
 // (or a dialog closed meanwhile) must not be lost when its outcome arrives.
 
 import { useRef, useState } from 'react';
-import { type DefinitionModule, type Fiche, enregistrerFormulaire, changerChamp, formulaireEdition, formulaireNouveau, formulaireVide, type EtatFormulaire, type SourceFiches } from '../../core';
+import {
+  type DefinitionModule,
+  type Fiche,
+  enregistrerFormulaire,
+  changerChamp,
+  formulaireEdition,
+  formulaireNouveau,
+  formulaireVide,
+  type EtatFormulaire,
+  type SourceFiches,
+} from '../../core';
 import type { DroitsEspace } from '../contexte';
 import type { SuitesAction } from '../actions/suitesAction';
 import { MESSAGES_ESPACE } from '../textes';

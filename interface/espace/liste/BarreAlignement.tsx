@@ -11,9 +11,33 @@ import '../../styles/espace-alignement.css';
 type Membre = keyof StyleCellule;
 
 const GROUPES: readonly { membre: Membre; titre: string; valeurs: readonly [string, string][] }[] = [
-  { membre: 'h', titre: 'Horizontal', valeurs: [['left', 'Gauche'], ['center', 'Centré'], ['right', 'Droite']] },
-  { membre: 'v', titre: 'Vertical', valeurs: [['top', 'Haut'], ['middle', 'Milieu'], ['bottom', 'Bas']] },
-  { membre: 'pad', titre: 'Marges', valeurs: [['compact', 'Compact'], ['normal', 'Normal'], ['confort', 'Confort']] },
+  {
+    membre: 'h',
+    titre: 'Horizontal',
+    valeurs: [
+      ['left', 'Gauche'],
+      ['center', 'Centré'],
+      ['right', 'Droite'],
+    ],
+  },
+  {
+    membre: 'v',
+    titre: 'Vertical',
+    valeurs: [
+      ['top', 'Haut'],
+      ['middle', 'Milieu'],
+      ['bottom', 'Bas'],
+    ],
+  },
+  {
+    membre: 'pad',
+    titre: 'Marges',
+    valeurs: [
+      ['compact', 'Compact'],
+      ['normal', 'Normal'],
+      ['confort', 'Confort'],
+    ],
+  },
 ];
 
 const PORTEES: readonly PorteeAlignement[] = ['Cellule', 'Colonne'];
@@ -28,7 +52,12 @@ export function BarreAlignement({ module, miseEnPage, mode }: Proprietes) {
   const { cible } = mode;
   const actives = styleAffiche(module, miseEnPage, cible);
   return (
-    <div className="velmor-barre-alignement velmor-carte" role="toolbar" aria-label="Alignement et espacement des cellules du tableau" data-testid="barre-alignement-cellules">
+    <div
+      className="velmor-barre-alignement velmor-carte"
+      role="toolbar"
+      aria-label="Alignement et espacement des cellules du tableau"
+      data-testid="barre-alignement-cellules"
+    >
       <p className="velmor-alignement-cible" data-testid="align-cible-label" aria-live="polite">
         {libelleCible(module, cible)}
       </p>

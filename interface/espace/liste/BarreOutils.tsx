@@ -29,7 +29,19 @@ interface Proprietes {
   surExporter(): void;
 }
 
-export function BarreOutils({ module, documents, alignement, peutImporter, importEnCours, nombreListees, telephone, ouverte, surBasculer, surImporter, surExporter }: Proprietes) {
+export function BarreOutils({
+  module,
+  documents,
+  alignement,
+  peutImporter,
+  importEnCours,
+  nombreListees,
+  telephone,
+  ouverte,
+  surBasculer,
+  surImporter,
+  surExporter,
+}: Proprietes) {
   const fermerSiTelephone = () => {
     if (telephone && ouverte) surBasculer();
   };

@@ -146,7 +146,10 @@ describe('alignment mode of the list', () => {
     await genererExemples('mireille');
     localStorage.setItem(
       CLE_MISES_EN_PAGE,
-      JSON.stringify({ module1: { densiteGlobale: 'confort', colonnes: { montant_total: { h: 'left', v: 'nulle' } }, cellules: {} }, module2: { densiteGlobale: 'compact' } }),
+      JSON.stringify({
+        module1: { densiteGlobale: 'confort', colonnes: { montant_total: { h: 'left', v: 'nulle' } }, cellules: {} },
+        module2: { densiteGlobale: 'compact' },
+      }),
     );
     monter();
     await screen.findByText('3 éléments (exemples)');

@@ -27,7 +27,11 @@ describe('list', () => {
     ]);
     expect(premieresCellules()).toEqual(['EXEMPLESCP-CTR-002', 'EXEMPLESCP-CTR-001', 'EXEMPLESCP-CTR-003']);
 
-    await enregistrerFiche(module1.table, { numero_contrat: 'CON-9', nom_client: 'Maison Éclat', quantite: 2, prix_unitaire: 10000, montant_total: 20000, statut: 'Acompte reçu' }, 'mireille');
+    await enregistrerFiche(
+      module1.table,
+      { numero_contrat: 'CON-9', nom_client: 'Maison Éclat', quantite: 2, prix_unitaire: 10000, montant_total: 20000, statut: 'Acompte reçu' },
+      'mireille',
+    );
     cleanup();
     monter();
     await screen.findByText('4 éléments · dont 3 exemples');
@@ -101,7 +105,10 @@ describe('list', () => {
     expect(cellules[0].textContent).toBe('EXEMPLESCP-CTR-002');
 
     const triee = table.querySelector('th[aria-sort="descending"]')!;
-    expect([triee.querySelector('.velmor-entete-libelle')?.textContent, triee.querySelector('.velmor-entete-marque')?.textContent]).toEqual(['Date début', ' [Z-A]']);
+    expect([triee.querySelector('.velmor-entete-libelle')?.textContent, triee.querySelector('.velmor-entete-marque')?.textContent]).toEqual([
+      'Date début',
+      ' [Z-A]',
+    ]);
   });
 
   it('offers a reader no writing control', async () => {
@@ -121,7 +128,9 @@ describe('list', () => {
     await genererExemples('mireille');
     const { utilisateur } = monter({ telephone: true });
     await screen.findByText('3 éléments (exemples)');
-    const entetes = within(screen.getByTestId('liste-module1')).getAllByRole('columnheader').map((cellule) => cellule.textContent);
+    const entetes = within(screen.getByTestId('liste-module1'))
+      .getAllByRole('columnheader')
+      .map((cellule) => cellule.textContent);
     expect(entetes).toEqual(['Sélection', 'Réf.', 'Date ▼', 'Total contrat', '⋮']);
     // The sheet shows every value in full: the phone's cells carry no tooltip.
     expect(screen.getByTestId('liste-module1').querySelectorAll('td[title]')).toHaveLength(0);
@@ -141,7 +150,11 @@ describe('list', () => {
 describe('record sheet', () => {
   it('shows every field and sends the summary to WhatsApp', async () => {
     const ouvrir = vi.spyOn(window, 'open').mockImplementation(() => null);
-    await enregistrerFiche(module1.table, { numero_contrat: 'CON-7', nom_client: 'Kanza', quantite: 1, prix_unitaire: 5000, montant_total: 5000, statut: 'En pause' }, 'mireille');
+    await enregistrerFiche(
+      module1.table,
+      { numero_contrat: 'CON-7', nom_client: 'Kanza', quantite: 1, prix_unitaire: 5000, montant_total: 5000, statut: 'En pause' },
+      'mireille',
+    );
     const { utilisateur, onVueChange, retour } = monter();
     await utilisateur.click(await screen.findByRole('button', { name: 'Ouvrir CON-7' }));
     expect(onVueChange).toHaveBeenLastCalledWith('fiche', 'Fiche — Contrat CM');

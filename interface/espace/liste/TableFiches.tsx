@@ -85,10 +85,19 @@ export function TableFiches(p: ProprietesTable) {
   const nombreColonnes = colonnes.length + 2;
   const disposition = telephone ? 'telephone' : 'bureau';
   const marges = useMemo(
-    () => (miseEnPage ? margesColonnesPx(miseEnPage, colonnes.map((colonne) => colonne.cle)) : undefined),
+    () =>
+      miseEnPage
+        ? margesColonnesPx(
+            miseEnPage,
+            colonnes.map((colonne) => colonne.cle),
+          )
+        : undefined,
     [miseEnPage, colonnes],
   );
-  const largeurs = useMemo(() => largeursColonnes(module, colonnes, listees, devise, disposition, marges), [module, colonnes, listees, devise, disposition, marges]);
+  const largeurs = useMemo(
+    () => largeursColonnes(module, colonnes, listees, devise, disposition, marges),
+    [module, colonnes, listees, devise, disposition, marges],
+  );
   const estCiblee = (idLigne: string, cle: string) => alignement?.cible?.idLigne === idLigne && alignement.cible.cleColonne === cle;
 
   return (

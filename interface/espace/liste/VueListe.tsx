@@ -113,9 +113,7 @@ export function VueListe(p: Proprietes) {
     <>
       <header className="velmor-espace-entete">
         <h2>{module.nom}</h2>
-        <p className="velmor-espace-compte">
-          {fiches === null ? '' : texteNombreElements(listees.length, liste.exemples, !droits.peutEcrire)}
-        </p>
+        <p className="velmor-espace-compte">{fiches === null ? '' : texteNombreElements(listees.length, liste.exemples, !droits.peutEcrire)}</p>
         {p.actionEntete}
       </header>
       <BarreOutils

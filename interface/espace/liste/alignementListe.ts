@@ -3,7 +3,17 @@
 // the drawn table (cell padding, row height). The hook useModeAlignement.ts holds the state; the table and
 // the toolbar draw what these functions give.
 
-import { changerDensite, ID_LIGNE_ENTETE, PADDING_DENSITE, styleEffectif, stylerCellule, stylerColonne, type MiseEnPageTableau, type Densite, type StyleCellule } from '../../documents';
+import {
+  changerDensite,
+  ID_LIGNE_ENTETE,
+  PADDING_DENSITE,
+  styleEffectif,
+  stylerCellule,
+  stylerColonne,
+  type MiseEnPageTableau,
+  type Densite,
+  type StyleCellule,
+} from '../../documents';
 import type { DefinitionChamp, DefinitionModule } from '../../core';
 import { HAUTEUR_LIGNE_PX } from './fenetre';
 

@@ -79,11 +79,7 @@ export function colonnesTelephone(module: DefinitionModule): ColonneTelephone[] 
  * The totals row under the phone list: "Total (<n>)" then, per amount column, the sum of the listed
  * values to the cent (unreadable values skipped). None when the list is empty or no column is an amount.
  */
-export function ligneTotaux(
-  colonnes: readonly ColonneTelephone[],
-  listees: readonly Fiche[],
-  devise: string,
-): string[] | null {
+export function ligneTotaux(colonnes: readonly ColonneTelephone[], listees: readonly Fiche[], devise: string): string[] | null {
   if (listees.length === 0 || !colonnes.some((colonne) => colonne.estMontant)) return null;
   return colonnes.map((colonne, position) => {
     if (colonne.estMontant) {

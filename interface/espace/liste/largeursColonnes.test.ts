@@ -15,7 +15,15 @@ import { largeurTexteEm } from './mesureTexte';
 const contrat = (valeurs: Fiche): Fiche => appliquerCalculs(module1, { quantite: 1, statut: 'Actif — À jour', ...valeurs });
 
 const contrats: Fiche[] = [
-  contrat({ id: 'a', numero_contrat: 'CON-7', date_debut: '01/11/2026', nom_client: 'Kanza', plateformes_gerees: 'TikTok', prix_unitaire: 5, montant_verse: 0 }),
+  contrat({
+    id: 'a',
+    numero_contrat: 'CON-7',
+    date_debut: '01/11/2026',
+    nom_client: 'Kanza',
+    plateformes_gerees: 'TikTok',
+    prix_unitaire: 5,
+    montant_verse: 0,
+  }),
   contrat({
     id: 'b',
     numero_contrat: 'CON-2026-004512',
@@ -25,7 +33,15 @@ const contrats: Fiche[] = [
     prix_unitaire: 123456789,
     montant_verse: 0,
   }),
-  contrat({ id: 'c', numero_contrat: 'CON-8', date_debut: '', nom_client: 'Vevar', plateformes_gerees: 'Facebook', prix_unitaire: 150000, montant_verse: 150000 }),
+  contrat({
+    id: 'c',
+    numero_contrat: 'CON-8',
+    date_debut: '',
+    nom_client: 'Vevar',
+    plateformes_gerees: 'Facebook',
+    prix_unitaire: 150000,
+    montant_verse: 150000,
+  }),
 ];
 
 function largeurs(listees: readonly Fiche[], disposition: 'bureau' | 'telephone' = 'bureau', module = module1) {
@@ -44,7 +60,10 @@ describe('column natures', () => {
       module5: ['code', 'date', 'texte', 'texte', 'montant', 'texte'],
     };
     for (const module of catalogueModules) {
-      expect(colonnesBureau(module).map((colonne) => colonne.nature), module.id).toEqual(attendu[module.id]);
+      expect(
+        colonnesBureau(module).map((colonne) => colonne.nature),
+        module.id,
+      ).toEqual(attendu[module.id]);
     }
     expect(colonnesTelephone(module1).map((colonne) => colonne.nature)).toEqual(['code', 'date', 'montant']);
   });
@@ -78,7 +97,8 @@ describe('column widths', () => {
       const melange = largeurs([exemple, contrats[1]], disposition).de('numero_contrat');
       expect(px(melange), disposition).toBeGreaterThanOrEqual(Math.max(px(seul), px(largeurs([contrats[1]], disposition).de('numero_contrat'))));
     }
-    const avecBadge = (disposition: 'bureau' | 'telephone') => px(largeurs([exemple], disposition).de('numero_contrat')) - px(largeurs([contrats[0]], disposition).de('numero_contrat'));
+    const avecBadge = (disposition: 'bureau' | 'telephone') =>
+      px(largeurs([exemple], disposition).de('numero_contrat')) - px(largeurs([contrats[0]], disposition).de('numero_contrat'));
     expect(avecBadge('telephone')).toBeLessThan(avecBadge('bureau'));
   });
 
@@ -124,7 +144,10 @@ describe('column widths', () => {
       ['telephone', COLONNE_MENU],
     ] as const) {
       const { colonnes, minimum } = largeurs(contrats, disposition);
-      const somme = [COLONNES_CHOIX[disposition], ...colonnes, fin].reduce((total, colonne) => ({ em: total.em + colonne.em, px: total.px + colonne.px }), { em: 0, px: 0 });
+      const somme = [COLONNES_CHOIX[disposition], ...colonnes, fin].reduce((total, colonne) => ({ em: total.em + colonne.em, px: total.px + colonne.px }), {
+        em: 0,
+        px: 0,
+      });
       expect(minimum.em).toBeCloseTo(somme.em, 9);
       expect(minimum.px).toBe(somme.px);
     }

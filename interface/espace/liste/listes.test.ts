@@ -35,7 +35,10 @@ describe('phone list', () => {
       module5: ['numero_piece:Réf.', 'date_operation:Date', 'montant:Montant'],
     };
     for (const module of catalogueModules) {
-      expect(colonnesTelephone(module).map((colonne) => `${colonne.cle}:${colonne.entete}`), module.id).toEqual(attendu[module.id]);
+      expect(
+        colonnesTelephone(module).map((colonne) => `${colonne.cle}:${colonne.entete}`),
+        module.id,
+      ).toEqual(attendu[module.id]);
     }
     expect(colonnesTelephone(module1).map((colonne) => colonne.alignement)).toEqual(['gauche', 'centre', 'droite']);
   });

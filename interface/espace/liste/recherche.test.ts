@@ -5,7 +5,15 @@ import type { Fiche } from '../../core/catalogue/types';
 import { filtrerFiches, normaliserRecherche, ordonnerParModification, triApresClic, trierFiches } from './recherche';
 
 const contrats: Fiche[] = [
-  { id: 'a', numero_contrat: 'C-1', nom_client: 'Boutique Éclat', date_debut: '15/11/2026', statut: 'Acompte reçu', op_uuid: '7f3e-uuid-a', modifie_le: '2026-11-20T08:15:30.123Z' },
+  {
+    id: 'a',
+    numero_contrat: 'C-1',
+    nom_client: 'Boutique Éclat',
+    date_debut: '15/11/2026',
+    statut: 'Acompte reçu',
+    op_uuid: '7f3e-uuid-a',
+    modifie_le: '2026-11-20T08:15:30.123Z',
+  },
   { id: 'b', numero_contrat: 'C-2', nom_client: 'zèbre studio', date_debut: '01/11/2026', statut: 'Actif — À jour', modifie_le: '2026-11-21T09:00:00.000Z' },
   { id: 'c', numero_contrat: 'C-3', nom_client: 'Émeraude', date_debut: '02/12/2026', statut: 'Acompte reçu', modifie_le: '2026-11-19T10:00:00.000Z' },
   { id: 'd', numero_contrat: 'C-4', nom_client: 'eclair', date_debut: 'bientôt', statut: 'En pause', modifie_le: '2026-11-22T10:00:00.000Z' },

@@ -43,12 +43,7 @@ export function texteRechercheFiche(fiche: Readonly<Fiche>): string {
 }
 
 /** The records the list shows: status filter first, then the search text; load order is kept. */
-export function filtrerFiches(
-  module: DefinitionModule,
-  fiches: readonly Fiche[],
-  recherche: string,
-  filtre: string,
-): Fiche[] {
+export function filtrerFiches(module: DefinitionModule, fiches: readonly Fiche[], recherche: string, filtre: string): Fiche[] {
   const statut = champStatut(module);
   const aiguille = normaliserRecherche(recherche);
   const filtrerStatut = statut !== undefined && filtre !== FILTRE_TOUS;

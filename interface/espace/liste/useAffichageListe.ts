@@ -45,9 +45,7 @@ export function usePlageVisible(conteneur: RefObject<HTMLElement | null>, nombre
     const mesurer = () => {
       image = 0;
       setVue((avant) =>
-        avant.haut === element.scrollTop && avant.hauteur === element.clientHeight
-          ? avant
-          : { haut: element.scrollTop, hauteur: element.clientHeight },
+        avant.haut === element.scrollTop && avant.hauteur === element.clientHeight ? avant : { haut: element.scrollTop, hauteur: element.clientHeight },
       );
     };
     // One measure per frame, however many scroll events arrive.

@@ -29,8 +29,7 @@ export function useSelection(listees: readonly Fiche[]): Selection {
         else suivante.delete(id);
         return suivante;
       }),
-    basculerTout: () =>
-      setIds((avant) => (toutesChoisies(listees, avant) ? new Set() : new Set([...avant, ...listees.map((fiche) => String(fiche.id))]))),
+    basculerTout: () => setIds((avant) => (toutesChoisies(listees, avant) ? new Set() : new Set([...avant, ...listees.map((fiche) => String(fiche.id))]))),
     retirer: (retirees) => setIds((avant) => new Set([...avant].filter((id) => !retirees.includes(id)))),
   };
 }

@@ -60,16 +60,33 @@ function fauxServeur(routes: Record<string, (appel: Appel) => Reponse>) {
   return { f: f as typeof fetch, appels, chemins: () => appels.map((a) => a.chemin) };
 }
 
-const invitationAcceptee = (premierAcces: boolean, aMotDePasse = true, nom: string | null = 'Jean Mbemba') => () =>
-  json(200, { ok: true, identifiant: 'jean', ...(nom === null ? {} : { nom_complet: nom }), role: 'operateur', premier_acces: premierAcces, a_mot_de_passe: aMotDePasse, sel_hex: SEL });
-const selTrouve = (premierAcces: boolean, aMotDePasse = true) => () =>
-  json(200, { ok: true, sel_hex: SEL, a_mot_de_passe: aMotDePasse, premier_acces: premierAcces });
+const invitationAcceptee =
+  (premierAcces: boolean, aMotDePasse = true, nom: string | null = 'Jean Mbemba') =>
+  () =>
+    json(200, {
+      ok: true,
+      identifiant: 'jean',
+      ...(nom === null ? {} : { nom_complet: nom }),
+      role: 'operateur',
+      premier_acces: premierAcces,
+      a_mot_de_passe: aMotDePasse,
+      sel_hex: SEL,
+    });
+const selTrouve =
+  (premierAcces: boolean, aMotDePasse = true) =>
+  () =>
+    json(200, { ok: true, sel_hex: SEL, a_mot_de_passe: aMotDePasse, premier_acces: premierAcces });
 const connexionAcceptee = () => json(200, { ok: true, token: 'a'.repeat(64), compte: COMPTE, structure: STRUCTURE, revision: 4 });
 
 function afficher(serveur: ReturnType<typeof fauxServeur>, mode: Partial<ModeSecondaire> = {}, messageInitial = '') {
   const surConnecte = vi.fn();
   render(
-    <EcranRejoindreEquipe mode={{ estSecondaire: true, inviteParam: '', ...mode }} messageInitial={messageInitial} surConnecte={surConnecte} fetch={serveur.f} />,
+    <EcranRejoindreEquipe
+      mode={{ estSecondaire: true, inviteParam: '', ...mode }}
+      messageInitial={messageInitial}
+      surConnecte={surConnecte}
+      fetch={serveur.f}
+    />,
   );
   return { surConnecte, utilisateur: userEvent.setup() };
 }
@@ -165,7 +182,9 @@ describe('EcranRejoindreEquipe: joining with a code', () => {
     expect(champ('wifi-login-identifiant').readOnly).toBe(true);
     expect(document.activeElement).toBe(champ('wifi-login-mdp'));
     expect(screen.queryByTestId('bloc-personnalisation-premier-acces') !== null).toBe(premierAcces);
-    expect(screen.getByLabelText(premierAcces ? 'Mot de passe initial (remis par le Propriétaire) *' : 'Mot de passe personnel *')).toBe(champ('wifi-login-mdp'));
+    expect(screen.getByLabelText(premierAcces ? 'Mot de passe initial (remis par le Propriétaire) *' : 'Mot de passe personnel *')).toBe(
+      champ('wifi-login-mdp'),
+    );
     expect(screen.getByLabelText(premierAcces ? 'Code PIN initial à 6 chiffres *' : 'Code PIN personnel à 6 chiffres *')).toBe(champ('wifi-login-pin'));
     expect(screen.getByTestId('btn-connexion-collaborateur-wifi').textContent).toBe(
       premierAcces ? "Enregistrer mes accès et ouvrir l'application" : "Se connecter à l'équipe",
@@ -209,7 +228,14 @@ describe('EcranRejoindreEquipe: signing in', () => {
     const serveur = fauxServeur({ '/api/wifi/rejoindre': invitationAcceptee(true), '/api/wifi/login': connexionAcceptee });
     const { surConnecte, utilisateur } = afficher(serveur, { inviteParam: '654321' });
     await rejoindre(utilisateur, '654321');
-    remplir({ 'wifi-login-mdp': 'initial1', 'wifi-login-pin': '111111', 'wifi-new-mdp': 'Perso é 2026', 'wifi-new-mdp-confirm': 'Perso é 2026', 'wifi-new-pin': '482915', 'wifi-new-pin-confirm': '482915' });
+    remplir({
+      'wifi-login-mdp': 'initial1',
+      'wifi-login-pin': '111111',
+      'wifi-new-mdp': 'Perso é 2026',
+      'wifi-new-mdp-confirm': 'Perso é 2026',
+      'wifi-new-pin': '482915',
+      'wifi-new-pin-confirm': '482915',
+    });
     await utilisateur.click(screen.getByTestId('btn-connexion-collaborateur-wifi'));
     await vi.waitFor(() => expect(surConnecte).toHaveBeenCalledWith('a'.repeat(64), COMPTE, STRUCTURE));
 
@@ -281,7 +307,13 @@ describe('EcranRejoindreEquipe: signing in', () => {
     await rejoindre(utilisateur);
     expect(screen.queryByTestId('wifi-login-mdp')).toBeNull();
     expect(document.activeElement).toBe(champ('wifi-login-pin'));
-    remplir({ 'wifi-login-pin': '111111', 'wifi-new-mdp': 'nouveau1', 'wifi-new-mdp-confirm': 'nouveau1', 'wifi-new-pin': '222222', 'wifi-new-pin-confirm': '222222' });
+    remplir({
+      'wifi-login-pin': '111111',
+      'wifi-new-mdp': 'nouveau1',
+      'wifi-new-mdp-confirm': 'nouveau1',
+      'wifi-new-pin': '222222',
+      'wifi-new-pin-confirm': '222222',
+    });
     await utilisateur.click(screen.getByTestId('btn-connexion-collaborateur-wifi'));
     await vi.waitFor(() => expect(surConnecte).toHaveBeenCalledOnce());
     const corps = corpsConnexion(serveur);
@@ -324,13 +356,33 @@ describe('EcranRejoindreEquipe: signing in', () => {
   });
 
   it.each<[string, Record<string, () => Reponse>, string]>([
-    ['an unknown identifier', { '/api/wifi/salt': () => json(404, { ok: false, erreur: "Identifiant collaborateur introuvable sur l'appareil maître." }) }, "Identifiant collaborateur introuvable sur l'appareil maître."],
+    [
+      'an unknown identifier',
+      { '/api/wifi/salt': () => json(404, { ok: false, erreur: "Identifiant collaborateur introuvable sur l'appareil maître." }) },
+      "Identifiant collaborateur introuvable sur l'appareil maître.",
+    ],
     ['a lookup without salt', { '/api/wifi/salt': () => json(200, { ok: true }) }, "Compte collaborateur introuvable sur l'appareil maître."],
     ['a lookup without network', { '/api/wifi/salt': () => 'reseau' }, "Erreur de communication avec l'appareil maître sur le Wi-Fi local."],
-    ['a salt that is not hexadecimal', { '/api/wifi/salt': () => json(200, { ok: true, sel_hex: 'zz', a_mot_de_passe: true }) }, "Erreur de communication avec l'appareil maître sur le Wi-Fi local."],
-    ['a wrong password', { '/api/wifi/salt': selTrouve(false), '/api/wifi/login': () => json(401, { ok: false, erreur: 'Mot de passe incorrect.' }) }, 'Mot de passe incorrect.'],
-    ['an answer without token', { '/api/wifi/salt': selTrouve(false), '/api/wifi/login': () => json(200, { ok: true, compte: COMPTE }) }, "Connexion refusée par l'appareil maître."],
-    ['a sign-in without network', { '/api/wifi/salt': selTrouve(false), '/api/wifi/login': () => 'reseau' }, "Erreur de communication avec l'appareil maître sur le Wi-Fi local."],
+    [
+      'a salt that is not hexadecimal',
+      { '/api/wifi/salt': () => json(200, { ok: true, sel_hex: 'zz', a_mot_de_passe: true }) },
+      "Erreur de communication avec l'appareil maître sur le Wi-Fi local.",
+    ],
+    [
+      'a wrong password',
+      { '/api/wifi/salt': selTrouve(false), '/api/wifi/login': () => json(401, { ok: false, erreur: 'Mot de passe incorrect.' }) },
+      'Mot de passe incorrect.',
+    ],
+    [
+      'an answer without token',
+      { '/api/wifi/salt': selTrouve(false), '/api/wifi/login': () => json(200, { ok: true, compte: COMPTE }) },
+      "Connexion refusée par l'appareil maître.",
+    ],
+    [
+      'a sign-in without network',
+      { '/api/wifi/salt': selTrouve(false), '/api/wifi/login': () => 'reseau' },
+      "Erreur de communication avec l'appareil maître sur le Wi-Fi local.",
+    ],
   ])('refuses %s with its message', async (_cas, routes, message) => {
     const { surConnecte, utilisateur } = afficher(fauxServeur(routes));
     await utilisateur.click(screen.getByTestId('onglet-connexion-directe'));
@@ -367,7 +419,14 @@ describe('EcranRejoindreEquipe: signing in', () => {
       const serveur = fauxServeur({ '/api/wifi/rejoindre': invitationAcceptee(true), '/api/wifi/login': connexionAcceptee });
       const { surConnecte, utilisateur } = afficher(serveur);
       await rejoindre(utilisateur);
-      remplir({ 'wifi-login-mdp': 'initial1', 'wifi-login-pin': '111111', 'wifi-new-mdp': 'nouveau1', 'wifi-new-mdp-confirm': 'nouveau1', 'wifi-new-pin': '222222', 'wifi-new-pin-confirm': '222222' });
+      remplir({
+        'wifi-login-mdp': 'initial1',
+        'wifi-login-pin': '111111',
+        'wifi-new-mdp': 'nouveau1',
+        'wifi-new-mdp-confirm': 'nouveau1',
+        'wifi-new-pin': '222222',
+        'wifi-new-pin-confirm': '222222',
+      });
       await utilisateur.click(screen.getByTestId('btn-connexion-collaborateur-wifi'));
       await vi.waitFor(() => expect(surConnecte).toHaveBeenCalledOnce(), { timeout: 30_000 });
       const corps = corpsConnexion(serveur);
@@ -392,7 +451,10 @@ describe('EcranRejoindreEquipe: checks before anything is sent', () => {
     [{ 'wifi-login-pin': '12345' }, 'Saisissez votre code PIN à 6 chiffres.'],
     [{ 'wifi-login-mdp': '' }, 'Saisissez votre mot de passe.'],
     [{ 'wifi-login-mdp': '', 'wifi-new-mdp': 'court' }, 'Saisissez votre mot de passe.'],
-    [{ 'wifi-new-mdp': 'court', 'wifi-new-mdp-confirm': 'court', 'wifi-new-pin': '1' }, 'Votre nouveau mot de passe personnel doit contenir au moins 6 caractères.'],
+    [
+      { 'wifi-new-mdp': 'court', 'wifi-new-mdp-confirm': 'court', 'wifi-new-pin': '1' },
+      'Votre nouveau mot de passe personnel doit contenir au moins 6 caractères.',
+    ],
     [{ 'wifi-new-mdp-confirm': 'nouveau2', 'wifi-new-pin': '1' }, 'La confirmation du nouveau mot de passe ne correspond pas.'],
     [{ 'wifi-new-mdp': 'initial1', 'wifi-new-mdp-confirm': 'initial1', 'wifi-new-pin': '1' }, 'Choisissez un mot de passe différent du mot de passe initial.'],
     [{ 'wifi-new-pin': '22222', 'wifi-new-pin-confirm': '22222' }, 'Votre nouveau PIN personnel doit comporter exactement 6 chiffres.'],

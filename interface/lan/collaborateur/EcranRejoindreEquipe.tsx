@@ -94,8 +94,7 @@ export function EcranRejoindreEquipe(p: ProprietesRejoindre) {
         {r.onglet === 'invitation' ? (
           <form className="velmor-champs" data-testid="form-rejoindre-code" onSubmit={soumettre(r.validerCode)} noValidate>
             <p className="velmor-rejoindre-texte">
-              Saisissez le code d'invitation à 6 chiffres (valable 15 minutes) communiqué par le Propriétaire de l'appareil
-              maître.
+              Saisissez le code d'invitation à 6 chiffres (valable 15 minutes) communiqué par le Propriétaire de l'appareil maître.
             </p>
             <Champ
               libelle="Code d'invitation à 6 chiffres *"

@@ -31,7 +31,9 @@ describe('demanderSel', () => {
 
 describe('rejoindreEquipe', () => {
   it('sends the trimmed code with the device label and hands back the answer whatever its status', async () => {
-    const serveur = serveurFactice({ 'POST /api/wifi/rejoindre': { statut: 404, corps: { ok: false, erreur: "Code d'invitation introuvable sur l'appareil maître." } } });
+    const serveur = serveurFactice({
+      'POST /api/wifi/rejoindre': { statut: 404, corps: { ok: false, erreur: "Code d'invitation introuvable sur l'appareil maître." } },
+    });
     expect(await rejoindreEquipe(' 123456 ', serveur.f)).toEqual({ ok: false, erreur: "Code d'invitation introuvable sur l'appareil maître." });
     expect(serveur.requetes[0].corps).toEqual({ code: '123456', device_label: libelleAppareil() });
   });

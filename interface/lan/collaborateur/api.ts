@@ -8,14 +8,7 @@
 import type { Fiche } from '../../core';
 import { libelleAppareil } from './appareil';
 import { ecrireJeton } from './jeton';
-import {
-  ERREUR_CONFLIT,
-  ERREUR_HORS_LIGNE,
-  ERREUR_MUTATION_REVOQUEE,
-  ERREUR_RESEAU_SNAPSHOT,
-  ERREUR_ROLE,
-  ERREUR_SNAPSHOT_REVOQUE,
-} from './messages';
+import { ERREUR_CONFLIT, ERREUR_HORS_LIGNE, ERREUR_MUTATION_REVOQUEE, ERREUR_RESEAU_SNAPSHOT, ERREUR_ROLE, ERREUR_SNAPSHOT_REVOQUE } from './messages';
 import type { ComptePublic, ReponseJson, RequeteMutation } from './types';
 
 export interface ReponseSnapshot {
@@ -99,9 +92,7 @@ function envoyerJson(corps: unknown, jeton?: string): RequestInit {
 }
 
 /** GET /api/wifi/info: status, content type and JSON body (null when not JSON); null on a network failure. */
-export async function demanderInfo(
-  f: typeof fetch = fetchGlobal,
-): Promise<{ statut: number; typeContenu: string; json: ReponseJson | null } | null> {
+export async function demanderInfo(f: typeof fetch = fetchGlobal): Promise<{ statut: number; typeContenu: string; json: ReponseJson | null } | null> {
   let reponse: Response;
   try {
     reponse = await f('/api/wifi/info', { headers: ENTETES_JSON, cache: 'no-store' });
@@ -169,12 +160,7 @@ export async function lireSnapshot(jeton: string, f: typeof fetch = fetchGlobal,
 }
 
 /** POST /api/wifi/mutate: the request with `force` added. */
-export async function envoyerMutation(
-  requete: RequeteMutation,
-  force: boolean,
-  jeton: string,
-  f: typeof fetch = fetchGlobal,
-): Promise<ReponseMutation> {
+export async function envoyerMutation(requete: RequeteMutation, force: boolean, jeton: string, f: typeof fetch = fetchGlobal): Promise<ReponseMutation> {
   let reponse: Response;
   try {
     reponse = await f('/api/wifi/mutate', envoyerJson({ ...requete, force }, jeton));

@@ -163,37 +163,62 @@ describe('soumettreChangement', () => {
       nom: 'accepted',
       reponse: { corps: { ok: true, record: { ...modifiee, version_enregistrement: 3 }, revision: 10 } },
       attendu: { ok: true },
-      enLigne: true, connecte: true, enAttente: [], conflits: [], snapshotApres: true,
+      enLigne: true,
+      connecte: true,
+      enAttente: [],
+      conflits: [],
+      snapshotApres: true,
     },
     {
       nom: 'offline',
       reponse: 'reseau',
       attendu: { ok: true, message: 'Hors ligne : opération mise en brouillon local et sera synchronisée au retour du Wi-Fi.' },
-      enLigne: false, connecte: true, enAttente: ['op-a'], conflits: [], snapshotApres: false,
+      enLigne: false,
+      connecte: true,
+      enAttente: ['op-a'],
+      conflits: [],
+      snapshotApres: false,
     },
     {
       nom: 'session refused (401)',
       reponse: { statut: 401, corps: { ok: false, erreur: 'Session révoquée.' } },
       attendu: { ok: false, message: 'Session révoquée.' },
-      enLigne: true, connecte: false, enAttente: [], conflits: [], snapshotApres: false,
+      enLigne: true,
+      connecte: false,
+      enAttente: [],
+      conflits: [],
+      snapshotApres: false,
     },
     {
       nom: 'refused for the role (403)',
       reponse: { statut: 403, corps: { ok: false, erreur: 'Rôle Lecteur : accès strictement en lecture seule.' } },
       attendu: { ok: false, message: 'Rôle Lecteur : accès strictement en lecture seule.' },
-      enLigne: true, connecte: true, enAttente: [], conflits: [], snapshotApres: false,
+      enLigne: true,
+      connecte: true,
+      enAttente: [],
+      conflits: [],
+      snapshotApres: false,
     },
     {
       nom: '403 without reason',
       reponse: { statut: 403, corps: {} },
       attendu: { ok: false, message: 'Action refusée pour votre rôle.' },
-      enLigne: true, connecte: true, enAttente: [], conflits: [], snapshotApres: false,
+      enLigne: true,
+      connecte: true,
+      enAttente: [],
+      conflits: [],
+      snapshotApres: false,
     },
     {
       nom: 'version conflict (409)',
-      reponse: { statut: 409, corps: { ok: false, conflit: true, erreur: 'Conflit de version : cette fiche a été modifiée ailleurs.', current: serveurA, revision: 9 } },
+      reponse: {
+        statut: 409,
+        corps: { ok: false, conflit: true, erreur: 'Conflit de version : cette fiche a été modifiée ailleurs.', current: serveurA, revision: 9 },
+      },
       attendu: { ok: false, conflit: true, message: 'Conflit de version détecté (HTTP 409) : choisissez la version à conserver.' },
-      enLigne: true, connecte: true, enAttente: [],
+      enLigne: true,
+      connecte: true,
+      enAttente: [],
       conflits: [{ table: CONTRATS, id: 'a', local: modifiee, distant: serveurA, source: 'wifi' }],
       snapshotApres: false,
     },
@@ -201,13 +226,21 @@ describe('soumettreChangement', () => {
       nom: 'refused without reason (400)',
       reponse: { statut: 400, corps: { ok: false } },
       attendu: { ok: false, message: "Action refusée par l'appareil maître." },
-      enLigne: true, connecte: true, enAttente: [], conflits: [], snapshotApres: false,
+      enLigne: true,
+      connecte: true,
+      enAttente: [],
+      conflits: [],
+      snapshotApres: false,
     },
     {
       nom: 'server busy (503): refused now, not queued',
       reponse: { statut: 503, corps: { ok: false, erreur: 'Trop de modifications en attente' } },
       attendu: { ok: false, message: 'Trop de modifications en attente' },
-      enLigne: true, connecte: true, enAttente: [], conflits: [], snapshotApres: false,
+      enLigne: true,
+      connecte: true,
+      enAttente: [],
+      conflits: [],
+      snapshotApres: false,
     },
   ];
 
@@ -245,12 +278,21 @@ describe('soumettreChangement', () => {
     expect(ids(c.lire().tables[CONTRATS])).toEqual(['n', 'a']);
     expect(c.lire().tables[CONTRATS][0].nom_client).toBe('Bis');
     const file = lireFileHorsLigne(stockage);
-    expect(file.map((r) => [r.type, r.record?.nom_client ?? r.id])).toEqual([['upsert', 'Bis'], ['delete', 'b']]);
+    expect(file.map((r) => [r.type, r.record?.nom_client ?? r.id])).toEqual([
+      ['upsert', 'Bis'],
+      ['delete', 'b'],
+    ]);
     expect(file[1].op_uuid).toMatch(/^[0-9a-f-]{36}$/);
   });
 
   it('offline with a store that refuses the write: a failure, and nothing shown as made', async () => {
-    const refuse: StockageCleValeur = { getItem: () => null, setItem: () => { throw new DOMException('quota', 'QuotaExceededError'); }, removeItem: () => {} };
+    const refuse: StockageCleValeur = {
+      getItem: () => null,
+      setItem: () => {
+        throw new DOMException('quota', 'QuotaExceededError');
+      },
+      removeItem: () => {},
+    };
     const { c } = client({ [MUTATE]: 'reseau' }, [], { stockage: refuse });
     await c.rafraichirSnapshot();
     const resultat = await c.soumettreChangement({ type: 'upsert', table: CONTRATS, record: fiche('n') });
@@ -335,12 +377,15 @@ describe('rejouerFileHorsLigne', () => {
   it('keeps a change queued while the replay was sending', async () => {
     let repondre!: () => void;
     const attente = new Promise<void>((fin) => (repondre = fin));
-    const { c, stockage } = client({
-      [MUTATE]: async (corps) => {
-        if (corps.op_uuid === 'op-1') return (await attente, accepte);
-        return 'reseau';
+    const { c, stockage } = client(
+      {
+        [MUTATE]: async (corps) => {
+          if (corps.op_uuid === 'op-1') return (await attente, accepte);
+          return 'reseau';
+        },
       },
-    }, [enFile('op-1')]);
+      [enFile('op-1')],
+    );
     const rejeu = c.rejouerFileHorsLigne();
     const sauvegarde = await c.soumettreChangement({ type: 'delete', table: CONTRATS, id: 'b' });
     repondre();
@@ -389,7 +434,11 @@ describe('resoudreConflitWifi', () => {
   });
 
   it.each([
-    ['refused', { statut: 403, corps: { ok: false, erreur: 'Rôle Lecteur : accès strictement en lecture seule.' } }, 'Rôle Lecteur : accès strictement en lecture seule.'],
+    [
+      'refused',
+      { statut: 403, corps: { ok: false, erreur: 'Rôle Lecteur : accès strictement en lecture seule.' } },
+      'Rôle Lecteur : accès strictement en lecture seule.',
+    ],
     ['unreachable', 'reseau', 'Réseau Wi-Fi temporairement inaccessible.'],
   ] as const)('"local" %s: the conflict and the queue stay for another choice', async (_nom, reponse, message) => {
     fileConflits.ajouter(conflit);
@@ -403,7 +452,12 @@ describe('resoudreConflitWifi', () => {
 describe('start and sign-out', () => {
   it.each([
     ['a valid stored token resumes the session', snapshot(), { jeton: 'jeton-9', compte: COMPTE, messageConnexion: '' }, 'jeton-9'],
-    ['a revoked token is forgotten with the reason', { statut: 401, corps: { ok: false, erreur: 'Session révoquée par le Propriétaire.' } }, { jeton: null, compte: null, messageConnexion: 'Session révoquée par le Propriétaire.' }, null],
+    [
+      'a revoked token is forgotten with the reason',
+      { statut: 401, corps: { ok: false, erreur: 'Session révoquée par le Propriétaire.' } },
+      { jeton: null, compte: null, messageConnexion: 'Session révoquée par le Propriétaire.' },
+      null,
+    ],
     ['an unreachable server forgets the token', 'reseau', { jeton: null, compte: null, messageConnexion: 'Réseau Wi-Fi temporairement inaccessible.' }, null],
   ] as const)('%s', async (_nom, reponse, attendu, jetonGarde) => {
     sessionStorage.setItem(CLE_JETON, 'jeton-9');

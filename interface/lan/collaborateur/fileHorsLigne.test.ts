@@ -43,7 +43,12 @@ describe('lireFileHorsLigne', () => {
   });
 
   it('says so when the store refuses the write or is missing', () => {
-    const plein: StockageCleValeur = { ...memoire(), setItem: () => { throw new DOMException('quota', 'QuotaExceededError'); } };
+    const plein: StockageCleValeur = {
+      ...memoire(),
+      setItem: () => {
+        throw new DOMException('quota', 'QuotaExceededError');
+      },
+    };
     expect(ecrireFileHorsLigne([requete('a')], plein)).toBe(false);
     expect(ecrireFileHorsLigne([requete('a')], null)).toBe(false);
   });

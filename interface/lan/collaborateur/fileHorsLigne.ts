@@ -25,10 +25,7 @@ export function lireFileHorsLigne(stockage: StockageCleValeur | null = stockageP
  * Stores the queue; false when the store is missing or refuses the write (quota, private mode), in which
  * case the caller must not pretend the change is kept.
  */
-export function ecrireFileHorsLigne(
-  file: readonly RequeteMutation[],
-  stockage: StockageCleValeur | null = stockagePersistant(),
-): boolean {
+export function ecrireFileHorsLigne(file: readonly RequeteMutation[], stockage: StockageCleValeur | null = stockagePersistant()): boolean {
   if (!stockage) return false;
   try {
     if (file.length === 0) stockage.removeItem(CLE_FILE_HORS_LIGNE);

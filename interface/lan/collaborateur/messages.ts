@@ -20,13 +20,11 @@ export const ERREUR_HORS_LIGNE = 'Hors ligne : opération mise en attente de syn
 /** Outcomes of a change made in the workspace. */
 export const MESSAGE_SESSION_INACTIVE = 'Session Wi-Fi non active.';
 export const MESSAGE_CHANGEMENT_REVOQUE = 'Session révoquée ou expirée par le Propriétaire.';
-export const MESSAGE_MIS_EN_BROUILLON =
-  'Hors ligne : opération mise en brouillon local et sera synchronisée au retour du Wi-Fi.';
+export const MESSAGE_MIS_EN_BROUILLON = 'Hors ligne : opération mise en brouillon local et sera synchronisée au retour du Wi-Fi.';
 export const MESSAGE_CONFLIT = 'Conflit de version détecté (HTTP 409) : choisissez la version à conserver.';
 export const MESSAGE_REFUS = "Action refusée par l'appareil maître.";
 /** Offline and the queue could not be written: the change exists nowhere, so it is not shown as made. */
-export const MESSAGE_FILE_IMPOSSIBLE =
-  "Hors ligne : la modification n'a pas pu être mise en attente sur cet appareil.";
+export const MESSAGE_FILE_IMPOSSIBLE = "Hors ligne : la modification n'a pas pu être mise en attente sur cet appareil.";
 
 /** A queued change the server refused for good when it was replayed: the user saw it accepted. */
 export function messageRefusRejeu(erreur: string): string {

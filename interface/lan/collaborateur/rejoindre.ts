@@ -90,11 +90,7 @@ export async function validerCodeInvitation(saisi: string, f?: typeof fetch): Pr
  * JavaScript PBKDF2 that yields to the page, and running four at once would only make each slower and the
  * page less responsive. The new secrets share one new salt.
  */
-export async function preparerDemandeConnexion(
-  saisie: SaisieConnexion,
-  acces: AccesConnu,
-  codeInvite: string,
-): Promise<DemandeConnexion> {
+export async function preparerDemandeConnexion(saisie: SaisieConnexion, acces: AccesConnu, codeInvite: string): Promise<DemandeConnexion> {
   const demande: DemandeConnexion = {
     identifiant: identifiantNormalise(saisie.identifiant),
     pin_hash_hex: await hacherSecret(saisie.pin, acces.sel),
@@ -120,12 +116,7 @@ export async function preparerDemandeConnexion(
  * Signs in with what was typed. `acces` is what the screen already knows of the account (from a join or an
  * earlier lookup), null when the salt is still to be asked for.
  */
-export async function connecterAvecSaisie(
-  saisie: SaisieConnexion,
-  acces: AccesConnu | null,
-  codeInvite: string,
-  f?: typeof fetch,
-): Promise<ResultatConnexion> {
+export async function connecterAvecSaisie(saisie: SaisieConnexion, acces: AccesConnu | null, codeInvite: string, f?: typeof fetch): Promise<ResultatConnexion> {
   const refus = controlerIdentifiantEtPin(saisie);
   if (refus) return { ok: false, message: refus };
   let appris: AccesConnu | undefined;

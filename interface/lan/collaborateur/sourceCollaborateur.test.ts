@@ -55,7 +55,11 @@ describe('sourceCollaborateur', () => {
     await s.sauvegarderFiche(CONTRATS, { id: 'a', nom_client: 'Alpha' }, 2);
     const tenue = { ...TABLES[CONTRATS][0], est_exemple: true, champ_futur: 'gardé', op_uuid: 'op-du-serveur' };
     expect(ficheAEnvoyer([tenue], { id: 'a', nom_client: 'Alpha' })).toEqual({
-      id: 'a', version_enregistrement: 2, est_exemple: true, champ_futur: 'gardé', nom_client: 'Alpha',
+      id: 'a',
+      version_enregistrement: 2,
+      est_exemple: true,
+      champ_futur: 'gardé',
+      nom_client: 'Alpha',
     });
     expect(serveur.vers(MUTATE)[0].corps.op_uuid).not.toBe('op-du-serveur');
   });
@@ -70,6 +74,9 @@ describe('sourceCollaborateur', () => {
     const { serveur, source: s } = source((corps) => (corps.id === 'b' ? refus : { corps: { ok: true } }));
     const resultat = await s.supprimerFiches(CONTRATS, ['a', 'b', 'c']);
     expect(resultat).toEqual({ ok: false, message: 'Rôle Opérateur : suppression réservée au Gestionnaire ou au Propriétaire.' });
-    expect(serveur.vers(MUTATE).map((r) => [r.corps.type, r.corps.id])).toEqual([['delete', 'a'], ['delete', 'b']]);
+    expect(serveur.vers(MUTATE).map((r) => [r.corps.type, r.corps.id])).toEqual([
+      ['delete', 'a'],
+      ['delete', 'b'],
+    ]);
   });
 });

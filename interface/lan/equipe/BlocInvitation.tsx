@@ -45,13 +45,7 @@ export function BlocInvitation({ invitation, message, surCopierLien, surCopierMe
         </div>
       </div>
       <figure className="velmor-equipe-qr">
-        <img
-          src={qr}
-          width={TAILLE_QR_AFFICHEE}
-          height={TAILLE_QR_AFFICHEE}
-          alt={`QR Code invitation ${invitation.code}`}
-          data-testid="qr-invitation-wifi"
-        />
+        <img src={qr} width={TAILLE_QR_AFFICHEE} height={TAILLE_QR_AFFICHEE} alt={`QR Code invitation ${invitation.code}`} data-testid="qr-invitation-wifi" />
         <figcaption>Scanner pour rejoindre</figcaption>
       </figure>
     </section>

@@ -24,8 +24,8 @@ export function CarteServeur({ etat, message, occupe, surBasculer, surRevoquerAp
         <div className="velmor-equipe-presentation">
           <h2 id="titre-equipe-serveur">Partage Wi-Fi local multi-appareils</h2>
           <p>
-            Transformez cet appareil maître en serveur Wi-Fi local (zéro cloud). Vos collaborateurs se connectent via leur
-            navigateur ou QR Code sur le même réseau Wi-Fi.
+            Transformez cet appareil maître en serveur Wi-Fi local (zéro cloud). Vos collaborateurs se connectent via leur navigateur ou QR Code sur le même
+            réseau Wi-Fi.
           </p>
           <span className={`velmor-badge ${etat.actif ? 'vert' : 'gris'} velmor-equipe-badge`} data-testid="badge-serveur-wifi">
             {etat.actif ? `Actif · ${etat.url_base}` : 'Serveur Wi-Fi arrêté'}
@@ -44,29 +44,18 @@ export function CarteServeur({ etat, message, occupe, surBasculer, surRevoquerAp
       </div>
       <BandeauMessage annonce={message} testId="message-equipe" dansCarte />
       {etat.actif && <AppareilsConnectes sessions={etat.sessions} occupe={occupe} surRevoquer={surRevoquerAppareil} />}
-      {etat.actif && (
-        <EssaisRetenus essais={etat.essais_retenus ?? []} invitationsAnnulees={etat.invitations_annulees_pour_essais ?? 0} />
-      )}
+      {etat.actif && <EssaisRetenus essais={etat.essais_retenus ?? []} invitationsAnnulees={etat.invitations_annulees_pour_essais ?? 0} />}
     </section>
   );
 }
 
-function AppareilsConnectes({
-  sessions,
-  occupe,
-  surRevoquer,
-}: {
-  sessions: readonly SessionWifi[];
-  occupe: boolean;
-  surRevoquer(session: SessionWifi): void;
-}) {
+function AppareilsConnectes({ sessions, occupe, surRevoquer }: { sessions: readonly SessionWifi[]; occupe: boolean; surRevoquer(session: SessionWifi): void }) {
   return (
     <div className="velmor-equipe-boite" data-testid="appareils-connectes">
       <h3 id="titre-appareils-connectes">Appareils secondaires connectés ({sessions.length})</h3>
       {sessions.length === 0 ? (
         <p className="velmor-equipe-vide">
-          Aucun collaborateur connecté pour le moment. Créez un collaborateur ci-dessous et partagez-lui son QR Code ou son
-          lien d'invitation (15 min).
+          Aucun collaborateur connecté pour le moment. Créez un collaborateur ci-dessous et partagez-lui son QR Code ou son lien d'invitation (15 min).
         </p>
       ) : (
         <div className="velmor-equipe-defilement">

@@ -65,8 +65,21 @@ const ETAT_ACTIF: EtatServeurWifi = {
   revision: 4,
   invitations_annulees_pour_essais: 2,
   essais_retenus: [
-    { genre: 'compte', cle: 'nadia', echecs: 5, depuis_ms: new Date(2026, 10, 20, 9, 0, 1).getTime(), attente_jusqu_a_ms: new Date(2026, 10, 20, 9, 10, 1).getTime() },
-    { genre: 'adresse', cle: '192.168.1.33', echecs: 8, depuis_ms: new Date(2026, 10, 20, 8, 59, 0).getTime(), attente_jusqu_a_ms: new Date(2026, 10, 20, 9, 20, 0).getTime(), motif: 'code' },
+    {
+      genre: 'compte',
+      cle: 'nadia',
+      echecs: 5,
+      depuis_ms: new Date(2026, 10, 20, 9, 0, 1).getTime(),
+      attente_jusqu_a_ms: new Date(2026, 10, 20, 9, 10, 1).getTime(),
+    },
+    {
+      genre: 'adresse',
+      cle: '192.168.1.33',
+      echecs: 8,
+      depuis_ms: new Date(2026, 10, 20, 8, 59, 0).getTime(),
+      attente_jusqu_a_ms: new Date(2026, 10, 20, 9, 20, 0).getTime(),
+      motif: 'code',
+    },
   ],
 };
 
@@ -153,9 +166,11 @@ describe('team screen: creating a collaborator', () => {
     expect((screen.getByLabelText('N° WhatsApp') as HTMLInputElement).value).toBe('+237 6 99 00 11 22');
 
     const ligne = ligneCompte('nadia');
-    expect(within(ligne).getAllByRole('cell').map((cellule) => cellule.textContent)).toEqual([
-      'nadia', 'Nadia Mbemba', 'Gestionnaire', 'À personnaliser', 'Actif', 'Inviter (15 min)Révoquer',
-    ]);
+    expect(
+      within(ligne)
+        .getAllByRole('cell')
+        .map((cellule) => cellule.textContent),
+    ).toEqual(['nadia', 'Nadia Mbemba', 'Gestionnaire', 'À personnaliser', 'Actif', 'Inviter (15 min)Révoquer']);
     const [entree] = (await journalComplet()).slice(-1);
     expect(entree).toMatchObject({ utilisateur: 'Mireille', action: 'AJOUT_COLLABORATEUR', cible: 'nadia', details: 'gestionnaire' });
 
@@ -197,9 +212,7 @@ describe('team screen: validating a code', () => {
     await utilisateur.type(champ, '0042179');
     expect(champ.value).toBe('004217');
     await utilisateur.keyboard('{Enter}');
-    await vi.waitFor(() =>
-      expect(message()).toBe('Invitation 004217 vérifiée et validée pour Nadia Mbemba (nadia). Ce collaborateur peut se connecter.'),
-    );
+    await vi.waitFor(() => expect(message()).toBe('Invitation 004217 vérifiée et validée pour Nadia Mbemba (nadia). Ce collaborateur peut se connecter.'));
     expect(champ.value).toBe('');
     expect((await lireInvitations())[0].statut).toBe('consommee');
     expect((await journalComplet()).slice(-1)[0]).toMatchObject({ utilisateur: 'nadia', action: 'INVITATION_VALIDEE', cible: '004217', details: '15min_ok' });
@@ -218,9 +231,11 @@ describe('team screen: accounts', () => {
     const utilisateur = monter();
 
     const proprietaire = await vi.waitFor(() => ligneCompte('Mireille'));
-    expect(within(proprietaire).getAllByRole('cell').map((cellule) => cellule.textContent)).toEqual([
-      'Mireille', 'Mireille Kanza', 'Propriétaire', '—', 'Actif', 'Maître',
-    ]);
+    expect(
+      within(proprietaire)
+        .getAllByRole('cell')
+        .map((cellule) => cellule.textContent),
+    ).toEqual(['Mireille', 'Mireille Kanza', 'Propriétaire', '—', 'Actif', 'Maître']);
     expect(within(proprietaire).queryByRole('button')).toBeNull();
 
     await utilisateur.click(within(ligneCompte('nadia')).getByRole('button', { name: 'Révoquer : nadia' }));
@@ -241,7 +256,7 @@ describe('team screen: accounts', () => {
     expect((await journalComplet()).slice(-1)[0]).toMatchObject({ action: 'REACTIVATION_COLLAB', cible: 'nadia' });
   });
 
-  it('makes a new invitation for an active account on the running server\'s address', async () => {
+  it("makes a new invitation for an active account on the running server's address", async () => {
     await semerComptes(PROPRIETAIRE, NADIA);
     hoteServeur();
     definirEtatServeur(ETAT_ACTIF);
@@ -290,12 +305,23 @@ describe('team screen: the server card', () => {
     const appareils = screen.getByTestId('appareils-connectes');
     expect(within(appareils).getByRole('heading').textContent).toBe('Appareils secondaires connectés (1)');
     const [, ligne] = within(appareils).getAllByRole('row');
-    expect(within(ligne).getAllByRole('cell').map((cellule) => cellule.textContent)).toEqual([
-      'Nadia Mbemba (nadia)', 'Opérateur', 'Téléphone de Nadia', '09:05:07', 'Révoquer cet appareil',
-    ]);
+    expect(
+      within(ligne)
+        .getAllByRole('cell')
+        .map((cellule) => cellule.textContent),
+    ).toEqual(['Nadia Mbemba (nadia)', 'Opérateur', 'Téléphone de Nadia', '09:05:07', 'Révoquer cet appareil']);
 
     const retenus = screen.getByTestId('essais-retenus');
-    expect(within(retenus).getAllByRole('row').slice(1).map((r) => within(r).getAllByRole('cell').map((c) => c.textContent))).toEqual([
+    expect(
+      within(retenus)
+        .getAllByRole('row')
+        .slice(1)
+        .map((r) =>
+          within(r)
+            .getAllByRole('cell')
+            .map((c) => c.textContent),
+        ),
+    ).toEqual([
       ['Compte nadia', '5', '09:00:01', '09:10:01'],
       ["Adresse 192.168.1.33 (codes d'invitation)", '8', '08:59:00', '09:20:00'],
     ]);
@@ -305,9 +331,7 @@ describe('team screen: the server card', () => {
     await vi.waitFor(() => expect(message()).toBe('Appareil « nadia (Téléphone de Nadia) » déconnecté et révoqué immédiatement.'));
     expect(hote.appels.find(([commande]) => commande === 'revoquer_session_wifi')?.[1]).toEqual({ token: 'f00dcafe1234567890' });
     expect(within(screen.getByTestId('appareils-connectes')).getByRole('heading').textContent).toBe('Appareils secondaires connectés (0)');
-    expect(
-      screen.getByText(/^Aucun collaborateur connecté pour le moment\./),
-    ).toBeTruthy();
+    expect(screen.getByText(/^Aucun collaborateur connecté pour le moment\./)).toBeTruthy();
   });
 
   it('shows nothing of held-back attempts when the server reports none', async () => {

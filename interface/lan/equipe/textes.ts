@@ -6,8 +6,8 @@ import type { EssaiRetenu } from '../serveur/types';
 import type { Invitation } from '../invitations/invitation';
 
 export const MESSAGES_EQUIPE = Object.freeze({
-  codeInvalide: 'Saisissez le code d\'invitation à 6 chiffres.',
-  codeIntrouvable: 'Aucun code d\'invitation correspondant trouvé sur cet appareil maître.',
+  codeInvalide: "Saisissez le code d'invitation à 6 chiffres.",
+  codeIntrouvable: "Aucun code d'invitation correspondant trouvé sur cet appareil maître.",
   lienCopie: "Lien d'invitation exact copié dans le presse-papiers.",
   messageCopie: "Message d'invitation copié dans le presse-papiers.",
   // The clipboard can refuse (no focus, a policy of the web view): the user is told, never a false success.
@@ -29,8 +29,7 @@ export function messageCompteBascule(identifiant: string, reactive: boolean): st
 
 export function messageInvitationValidee(invitation: Invitation): string {
   return (
-    `Invitation ${invitation.code} vérifiée et validée pour ${invitation.nom_complet} (${invitation.identifiant}). ` +
-    'Ce collaborateur peut se connecter.'
+    `Invitation ${invitation.code} vérifiée et validée pour ${invitation.nom_complet} (${invitation.identifiant}). ` + 'Ce collaborateur peut se connecter.'
   );
 }
 
@@ -56,7 +55,7 @@ export function collaborateurSession(nomComplet: string, identifiant: string): s
 /** Who a held-back entry is about, as the owner reads it. */
 export function sujetEssaiRetenu(essai: EssaiRetenu): string {
   if (essai.genre === 'compte') return `Compte ${essai.cle}`;
-  const motif = essai.motif === 'code' ? ' (codes d\'invitation)' : essai.motif === 'connexion' ? ' (connexions)' : '';
+  const motif = essai.motif === 'code' ? " (codes d'invitation)" : essai.motif === 'connexion' ? ' (connexions)' : '';
   return `Adresse ${essai.cle}${motif}`;
 }
 

@@ -201,9 +201,7 @@ export function useEquipe(signataire: Signataire, formulaire: FormulaireCollabor
       return messageInvitationValidee(trouvee);
     });
 
-  const messageInvitationCourante = invitation
-    ? messageInvitation(PRODUIT.nom, invitation, formulaire.valeurs.nomWifi, signataire.nomComplet)
-    : '';
+  const messageInvitationCourante = invitation ? messageInvitation(PRODUIT.nom, invitation, formulaire.valeurs.nomWifi, signataire.nomComplet) : '';
 
   const copier = async (texte: string, reussite: string) => {
     message.annoncerTexte((await ecrirePressePapiers(texte)) ? reussite : MESSAGES_EQUIPE.copieImpossible);

@@ -41,9 +41,7 @@ export function useFormulaireCollaborateur(): FormulaireCollaborateur {
       (structure) => {
         if (!actif) return;
         const prefixe = prefixeWhatsApp(paysParCode(structure.paysCode).indicatif);
-        setValeurs((avant) =>
-          avant.telephoneWhatsapp === PREFIXE_WHATSAPP_INITIAL ? { ...avant, telephoneWhatsapp: prefixe } : avant,
-        );
+        setValeurs((avant) => (avant.telephoneWhatsapp === PREFIXE_WHATSAPP_INITIAL ? { ...avant, telephoneWhatsapp: prefixe } : avant));
       },
       () => undefined,
     );

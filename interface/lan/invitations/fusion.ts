@@ -21,7 +21,5 @@ export function fusionnerInvitations(locales: readonly Invitation[], serveur: re
     const locale = parCode.get(recue.code);
     parCode.set(recue.code, locale && rang(locale.statut) > rang(recue.statut) ? { ...recue, statut: locale.statut } : recue);
   }
-  return [...parCode.values()]
-    .sort((a, b) => (a.cree_le < b.cree_le ? 1 : a.cree_le > b.cree_le ? -1 : 0))
-    .slice(0, PLAFOND_INVITATIONS);
+  return [...parCode.values()].sort((a, b) => (a.cree_le < b.cree_le ? 1 : a.cree_le > b.cree_le ? -1 : 0)).slice(0, PLAFOND_INVITATIONS);
 }

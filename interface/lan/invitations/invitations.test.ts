@@ -35,7 +35,18 @@ describe('creerInvitation', () => {
       expire_le_ms: CREATION + 900_000,
       statut: 'active',
     });
-    expect(Object.keys(invitation)).toEqual(['code', 'collaborateur_id', 'identifiant', 'nom_complet', 'telephone_whatsapp', 'lien_local', 'cree_le', 'expire_le', 'expire_le_ms', 'statut']);
+    expect(Object.keys(invitation)).toEqual([
+      'code',
+      'collaborateur_id',
+      'identifiant',
+      'nom_complet',
+      'telephone_whatsapp',
+      'lien_local',
+      'cree_le',
+      'expire_le',
+      'expire_le_ms',
+      'statut',
+    ]);
   });
 
   it('pads small draws with zeros', () => {

@@ -27,9 +27,8 @@ export function listeInvitationsLue(valeur: unknown): Invitation[] | null {
 /** The stored list; the list in memory when none is stored or the store cannot be read. */
 export async function lireInvitations(): Promise<Invitation[]> {
   try {
-    const entree = (await lireDansTransaction([TABLE_META], (transaction) =>
-      transaction.objectStore(TABLE_META).get(CLE_INVITATIONS),
-    )) as EntreeCleValeur | undefined;
+    const entree = (await lireDansTransaction([TABLE_META], (transaction) => transaction.objectStore(TABLE_META).get(CLE_INVITATIONS))) as
+      EntreeCleValeur | undefined;
     const lue = listeLue(entree?.valeur);
     if (lue) enMemoire = lue;
     return lue ?? enMemoire;

@@ -1,6 +1,5 @@
 // The texts the server's actions show in the team screen's banner, and their journal actions.
 
-
 export const MESSAGE_APERCU_NAVIGATEUR =
   "Le serveur Wi-Fi local intégré s'exécute nativement sur l'application Windows (.exe) et Android (.apk). En aperçu navigateur, utilisez les paquets de synchronisation (.json) ou lancez l'application installée.";
 

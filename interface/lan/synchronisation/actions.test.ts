@@ -6,7 +6,14 @@ import { MESSAGE_APERCU_NAVIGATEUR } from '../serveur/messages';
 import { basculerServeurWifi, revoquerAppareilWifi } from './actions';
 import { etatParDefaut } from '../serveur/etat';
 
-const SESSION = { token: '0123456789abcdef', identifiant: 'awa', nom_complet: 'Awa Diallo', role: 'operateur', device_label: 'Tablette', derniere_activite_ms: 1 };
+const SESSION = {
+  token: '0123456789abcdef',
+  identifiant: 'awa',
+  nom_complet: 'Awa Diallo',
+  role: 'operateur',
+  device_label: 'Tablette',
+  derniere_activite_ms: 1,
+};
 
 function hote(reponses: Record<string, () => string | null>) {
   const invoquer = vi.fn(async (commande: string, _args: Record<string, unknown>) => reponses[commande]?.() ?? null);
@@ -30,7 +37,8 @@ describe('basculerServeurWifi', () => {
 
   it('starts with the snapshot on port 47820, then stops, journaling both', async () => {
     const invoquer = hote({
-      demarrer_serveur_wifi: () => JSON.stringify({ actif: true, ip: '192.168.1.20', port: 47820, url_base: 'http://192.168.1.20:47820', sessions: [SESSION], revision: 1 }),
+      demarrer_serveur_wifi: () =>
+        JSON.stringify({ actif: true, ip: '192.168.1.20', port: 47820, url_base: 'http://192.168.1.20:47820', sessions: [SESSION], revision: 1 }),
     });
     expect(await basculerServeurWifi('Jean')).toBe(
       "Partage Wi-Fi local actif sur http://192.168.1.20:47820. Vos collaborateurs peuvent scanner le QR Code ou ouvrir le lien d'invitation.",

@@ -1,6 +1,18 @@
 // The snapshot: everything collaborators may see, as one JSON text the server keeps and serves.
 
-import { lireDansTransaction, tablesModules, TABLE_COMPTES, TABLE_META, TABLE_PARAMETRES, CLE_TOMBSTONES, type EntreeCleValeur, lireListeTombstones, superposerStructure, type Structure, CLE_STRUCTURE } from '../../core';
+import {
+  lireDansTransaction,
+  tablesModules,
+  TABLE_COMPTES,
+  TABLE_META,
+  TABLE_PARAMETRES,
+  CLE_TOMBSTONES,
+  type EntreeCleValeur,
+  lireListeTombstones,
+  superposerStructure,
+  type Structure,
+  CLE_STRUCTURE,
+} from '../../core';
 import { PRODUIT } from '../../definitions';
 import type { Invitation } from '../invitations/invitation';
 import { CLE_INVITATIONS, invitationsEnMemoire, listeInvitationsLue } from '../invitations/stockage';
@@ -40,7 +52,7 @@ export async function construireSnapshot(structureEnMemoire?: Structure): Promis
     app_nom: PRODUIT.nom,
     app_version: PRODUIT.version,
     identifiant_paquet: PRODUIT.identifiant,
-    structure: lu.structure ? superposerStructure(lu.structure.valeur) : structureEnMemoire ?? superposerStructure(undefined),
+    structure: lu.structure ? superposerStructure(lu.structure.valeur) : (structureEnMemoire ?? superposerStructure(undefined)),
     comptes: lu.comptes,
     invitations: avecExpirationMs(listeInvitationsLue(lu.invitations?.valeur) ?? invitationsEnMemoire()),
     tables: parTable,

@@ -1,6 +1,15 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installerHote, retirerHote } from '../../bridge/hote.test-utils';
-import { ecrireDansTransaction, lireDansTransaction, enregistrerFiche, lireFiche, lireFiches, supprimerFiches, TABLE_COMPTES, TABLE_PARAMETRES } from '../../core';
+import {
+  ecrireDansTransaction,
+  lireDansTransaction,
+  enregistrerFiche,
+  lireFiche,
+  lireFiches,
+  supprimerFiches,
+  TABLE_COMPTES,
+  TABLE_PARAMETRES,
+} from '../../core';
 import { baseVierge, journalComplet } from '../../core/stockage/baseDeTest.test-utils';
 import { construireSnapshot } from './snapshot';
 import { creerInvitation } from '../invitations/creation';
@@ -11,7 +20,17 @@ import type { MutationWifi, ReleveWifi } from '../serveur/types';
 import { etatParDefaut } from '../serveur/etat';
 
 const CONTRATS = 'contrats_social_media';
-const PROPRIETAIRE = { id: 'p-1', identifiant: 'Jean', nom_affiche: 'Jean', nom_complet: 'Jean Okemba', role: 'proprietaire', sel_hex: 'ab', pin_hash_hex: 'cd', actif: true, cree_le: '2026-01-01T00:00:00.000Z' };
+const PROPRIETAIRE = {
+  id: 'p-1',
+  identifiant: 'Jean',
+  nom_affiche: 'Jean',
+  nom_complet: 'Jean Okemba',
+  role: 'proprietaire',
+  sel_hex: 'ab',
+  pin_hash_hex: 'cd',
+  actif: true,
+  cree_le: '2026-01-01T00:00:00.000Z',
+};
 const AWA = { ...PROPRIETAIRE, id: 'c-1', identifiant: 'awa', nom_complet: 'Awa Diallo', role: 'operateur', mot_de_passe_hash_hex: 'ef', premier_acces: true };
 
 async function lireDansTransactionComptes(): Promise<Record<string, unknown>[]> {
@@ -87,7 +106,14 @@ describe('synchroniserServeurWifi', () => {
   it('stores pulled changes, accounts and invitations, updates the status and publishes', async () => {
     await stockerComptes(PROPRIETAIRE, AWA);
     const invitation = { ...creerInvitation(AWA, 'http://h'), statut: 'consommee' };
-    const session = { token: 'e'.repeat(64), identifiant: 'awa', nom_complet: 'Awa Diallo', role: 'operateur', device_label: 'Tablette', derniere_activite_ms: 1 };
+    const session = {
+      token: 'e'.repeat(64),
+      identifiant: 'awa',
+      nom_complet: 'Awa Diallo',
+      role: 'operateur',
+      device_label: 'Tablette',
+      derniere_activite_ms: 1,
+    };
     const { publies } = hote([
       { mutations: [ajout], comptes_maj: [{ ...AWA, premier_acces: false }], invitations_maj: [invitation], sessions: [session], revision: 7 },
     ]);

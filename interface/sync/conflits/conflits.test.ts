@@ -19,7 +19,16 @@ afterEach(() => {
 });
 
 function version(n: number | undefined, champs: Fiche): Fiche {
-  return { id: ID, op_uuid: `op-${String(n)}-${String(champs.statut)}`, version_enregistrement: n, cree_le: '2026-01-01T00:00:00.000Z', modifie_le: '2026-01-02T00:00:00.000Z', est_formation: false, nom_complet: 'Awa Diallo', ...champs };
+  return {
+    id: ID,
+    op_uuid: `op-${String(n)}-${String(champs.statut)}`,
+    version_enregistrement: n,
+    cree_le: '2026-01-01T00:00:00.000Z',
+    modifie_le: '2026-01-02T00:00:00.000Z',
+    est_formation: false,
+    nom_complet: 'Awa Diallo',
+    ...champs,
+  };
 }
 
 function conflit(local: Fiche, distant: Fiche, table = MARQUES): ConflitSync {

@@ -1,7 +1,17 @@
 // Settling a conflict on this installation: the chosen version is stored over the record with a version
 // above both sides, so that every installation that later receives it takes it as the newer one.
 
-import { CLES_ENVELOPPE, ecrireDansTransaction, instantIso, TABLE_JOURNAL, uuid, type Fiche, chainerEntree, lireQueueJournal, exigerTableModule } from '../../core';
+import {
+  CLES_ENVELOPPE,
+  ecrireDansTransaction,
+  instantIso,
+  TABLE_JOURNAL,
+  uuid,
+  type Fiche,
+  chainerEntree,
+  lireQueueJournal,
+  exigerTableModule,
+} from '../../core';
 import type { ChoixConflit, ConflitSync, ResultatSync } from '../types';
 import { versionDe } from '../paquets/comparaison';
 import { fileConflits } from './file';
@@ -30,11 +40,7 @@ export function ficheResolue(conflit: ConflitSync, choix: ChoixConflit, maintena
  * conflict leaves the head of the queue. A failure writes nothing and leaves the conflict queued.
  * This is the owner's resolution; a collaborator's browser settles its LAN conflicts through the server.
  */
-export async function resoudreConflit(
-  conflit: ConflitSync,
-  choix: ChoixConflit,
-  utilisateur = 'proprietaire',
-): Promise<ResultatSync> {
+export async function resoudreConflit(conflit: ConflitSync, choix: ChoixConflit, utilisateur = 'proprietaire'): Promise<ResultatSync> {
   const fiche = ficheResolue(conflit, choix);
   const action = choix === 'local' ? 'CONFLIT_RESOLU_LOCAL' : 'CONFLIT_RESOLU_DISTANT';
   try {

@@ -48,9 +48,7 @@ describe('comparerPaquet', () => {
 
   it('gives the conflict its table, id, both records and the source "paquet"', () => {
     const distant = { ...locale, statut: 'Terminée' };
-    expect(comparerPaquet([locale], [distant], TABLE).conflits).toEqual([
-      { table: TABLE, id: 'r1', local: locale, distant, source: 'paquet' },
-    ]);
+    expect(comparerPaquet([locale], [distant], TABLE).conflits).toEqual([{ table: TABLE, id: 'r1', local: locale, distant, source: 'paquet' }]);
   });
 
   it('keeps the incoming record as received, version 5 included', () => {
@@ -60,7 +58,11 @@ describe('comparerPaquet', () => {
 
   it('classifies a repeated id against its earlier copy, so counts match what is stored', () => {
     const v4 = { ...locale, version_enregistrement: 4 };
-    const resultat = comparerPaquet([locale], [v4, { ...v4 }, { ...locale, id: 'n', version_enregistrement: 1 }, { id: 'n', version_enregistrement: 1 }], TABLE);
+    const resultat = comparerPaquet(
+      [locale],
+      [v4, { ...v4 }, { ...locale, id: 'n', version_enregistrement: 1 }, { id: 'n', version_enregistrement: 1 }],
+      TABLE,
+    );
     expect(resultat.remplacees).toHaveLength(1);
     expect(resultat.ajoutees).toHaveLength(1);
     expect(resultat.conflits).toHaveLength(1); // the second copy of "n" holds other contents

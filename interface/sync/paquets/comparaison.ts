@@ -30,8 +30,7 @@ function valeursEgales(a: unknown, b: unknown): boolean {
  * store keeps such keys, JSON drops them, so they cannot tell two versions apart.
  */
 function contenusEgaux(a: Record<string, unknown>, b: Record<string, unknown>, ignores: ReadonlySet<string>): boolean {
-  const cles = (objet: Record<string, unknown>) =>
-    Object.keys(objet).filter((cle) => !ignores.has(cle) && objet[cle] !== undefined);
+  const cles = (objet: Record<string, unknown>) => Object.keys(objet).filter((cle) => !ignores.has(cle) && objet[cle] !== undefined);
   const clesA = cles(a);
   if (clesA.length !== cles(b).length) return false;
   return clesA.every((cle) => Object.hasOwn(b, cle) && valeursEgales(a[cle], b[cle]));
@@ -51,11 +50,7 @@ export function memeContenu(locale: Fiche, entrante: Fiche): boolean {
  * A package listing the same id twice is classified against what the earlier copy would have stored,
  * so the counts match what is written.
  */
-export function comparerPaquet(
-  locales: readonly Fiche[],
-  entrantes: readonly Fiche[],
-  table: string,
-): ResultatComparaison {
+export function comparerPaquet(locales: readonly Fiche[], entrantes: readonly Fiche[], table: string): ResultatComparaison {
   const parId = new Map<string, Fiche>();
   for (const locale of locales) parId.set(String(locale.id), locale);
   const resultat: ResultatComparaison = { ajoutees: [], remplacees: [], conflits: [] };

@@ -18,7 +18,10 @@ async function lireContenu(): Promise<{ tables: Map<string, Fiche[]>; tombstones
     const tables = new Map<string, Fiche[]>();
     for (const [position, demande] of demandes.entries()) {
       const fiches = (await demande) as Fiche[];
-      tables.set(tablesModules[position], fiches.filter((fiche) => fiche.est_formation !== true));
+      tables.set(
+        tablesModules[position],
+        fiches.filter((fiche) => fiche.est_formation !== true),
+      );
     }
     const entree = (await demandeTombstones) as { valeur?: unknown } | undefined;
     return { tables, tombstones: lireListeTombstones(entree?.valeur) };
@@ -36,12 +39,7 @@ export async function exporterPaquetSync(options: { maintenant?: Date } = {}): P
   }
   const maintenant = options.maintenant ?? new Date();
   const paquet = construirePaquet(appareil, maintenant, contenu.tables, contenu.tombstones);
-  const resultat = await enregistrerFichier(
-    nomFichierPaquet(maintenant),
-    TYPE_MEDIA_PAQUET,
-    texteVersBase64(texteDuPaquet(paquet)),
-    false,
-  );
+  const resultat = await enregistrerFichier(nomFichierPaquet(maintenant), TYPE_MEDIA_PAQUET, texteVersBase64(texteDuPaquet(paquet)), false);
   if (!resultat.ok) return { ok: false, message: resultat.message };
   return {
     ok: true,

@@ -32,12 +32,7 @@ export function nomFichierPaquet(maintenant: Date): string {
   return `sync-scp-${maintenant.getTime()}.json`;
 }
 
-export function construirePaquet(
-  appareil: string,
-  maintenant: Date,
-  tables: ReadonlyMap<string, Fiche[]>,
-  tombstones: readonly unknown[],
-): PaquetSync {
+export function construirePaquet(appareil: string, maintenant: Date, tables: ReadonlyMap<string, Fiche[]>, tombstones: readonly unknown[]): PaquetSync {
   const parTable: Record<string, Fiche[]> = {};
   for (const module of catalogueModules) parTable[module.table] = tables.get(module.table) ?? [];
   return {

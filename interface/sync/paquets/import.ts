@@ -12,14 +12,27 @@
 // preview and "Appliquer" the owner or a collaborator may have changed a record, and a stale plan
 // would overwrite that change. The message gives what was actually written.
 
-import { TABLE_JOURNAL, TABLE_META, tablesModules, type Fiche, ecrireDansTransaction, lireDansTransaction, type TransactionEcriture, chainerEntree, lireQueueJournal, fusionnerListes, ecrireListe, lireListeStockee, magasinMeta } from '../../core';
+import {
+  TABLE_JOURNAL,
+  TABLE_META,
+  tablesModules,
+  type Fiche,
+  ecrireDansTransaction,
+  lireDansTransaction,
+  type TransactionEcriture,
+  chainerEntree,
+  lireQueueJournal,
+  fusionnerListes,
+  ecrireListe,
+  lireListeStockee,
+  magasinMeta,
+} from '../../core';
 import type { ApercuImport, ComptesImport, EchecImport, PlanImport, ResultatSync } from '../types';
 import { fileConflits } from '../conflits/file';
 import { lirePaquet, MESSAGE_PAQUET_INVALIDE, type PaquetRecu } from './format';
 import { lignesApercu, messageImport, planifierImport, totaux, type PlanPaquet } from './plan';
 
-export const MESSAGE_ECHEC_ECRITURE =
-  "Import du paquet impossible : la base locale n'a pas pu être écrite. Aucune donnée n'a été modifiée.";
+export const MESSAGE_ECHEC_ECRITURE = "Import du paquet impossible : la base locale n'a pas pu être écrite. Aucune donnée n'a été modifiée.";
 export const MESSAGE_APERCU_DEJA_APPLIQUE = 'Ce paquet a déjà été importé ; choisissez à nouveau le fichier pour le réimporter.';
 export const MESSAGE_ECHEC_LECTURE = "Import du paquet impossible : la base locale n'a pas pu être lue.";
 
@@ -103,10 +116,7 @@ async function ecrirePlan(transaction: TransactionEcriture, plan: PlanPaquet, co
  * records were deleted and "IMPORT_PAQUET_SYNC" when records were added or replaced — all in one
  * transaction. Once it has committed, the new conflicts go to the end of the queue.
  */
-export async function appliquerImportPaquet(
-  apercu: ApercuImport,
-  utilisateur = 'proprietaire',
-): Promise<ResultatSync & { comptes?: ComptesImport }> {
+export async function appliquerImportPaquet(apercu: ApercuImport, utilisateur = 'proprietaire'): Promise<ResultatSync & { comptes?: ComptesImport }> {
   const paquet = paquetsDesApercus.get(apercu.plan);
   if (!paquet) return { ok: false, message: MESSAGE_APERCU_DEJA_APPLIQUE };
   // One apply per preview: a second click would queue the same conflicts twice.

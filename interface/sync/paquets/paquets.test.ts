@@ -179,9 +179,7 @@ describe('importing a package', () => {
     expect((await lireFiches(CONTRATS)).map((f) => f.id)).toEqual(['c2']);
     expect((await lireFiches(CAISSE)).map((f) => f.id)).toEqual(['k1']);
     expect(await lireTombstones()).toEqual(tombstones);
-    expect((await journalComplet()).map(({ action, cible, details }) => [action, cible, details])).toEqual([
-      ['SYNC_TOMBSTONES', 'sync_locale', 'nb=1'],
-    ]);
+    expect((await journalComplet()).map(({ action, cible, details }) => [action, cible, details])).toEqual([['SYNC_TOMBSTONES', 'sync_locale', 'nb=1']]);
   });
 
   it('compares the tables with what the tombstones leave, and re-adds records deleted here', async () => {
@@ -246,9 +244,7 @@ describe('importing a package', () => {
     expect(fileConflits.lire()).toEqual([]);
 
     espion.mockRestore();
-    expect((await appliquerImportPaquet(apercu)).message).toBe(
-      'Synchronisation : 4 ajouté(s), 0 mis à jour, 1 supprimé(s), 0 conflit(s) à arbitrer.',
-    );
+    expect((await appliquerImportPaquet(apercu)).message).toBe('Synchronisation : 4 ajouté(s), 0 mis à jour, 1 supprimé(s), 0 conflit(s) à arbitrer.');
   });
 
   it('works against the tables as they stand when applied, and applies a preview only once', async () => {
@@ -259,9 +255,7 @@ describe('importing a package', () => {
     // Meanwhile the owner saves the record: it is now version 2 here too, with other contents.
     await enregistrerFiche(CONTRATS, { id: 'c1', statut: 'Local' }, 'ana');
 
-    expect((await appliquerImportPaquet(apercu)).message).toBe(
-      'Synchronisation : 0 ajouté(s), 0 mis à jour, 0 supprimé(s), 1 conflit(s) à arbitrer.',
-    );
+    expect((await appliquerImportPaquet(apercu)).message).toBe('Synchronisation : 0 ajouté(s), 0 mis à jour, 0 supprimé(s), 1 conflit(s) à arbitrer.');
     expect((await lireFiche(CONTRATS, 'c1'))?.statut).toBe('Local');
     expect((await appliquerImportPaquet(apercu)).ok).toBe(false);
     expect(fileConflits.lire()).toHaveLength(1);

@@ -34,7 +34,13 @@ describe('turning the automatic backups on', () => {
   it.each([
     ['a five-character passphrase', 'abcde', 'abcde', DOSSIER_DEFAUT, 'La phrase secrète doit contenir au moins 6 caractères.'],
     ['two different entries', PHRASE, PHRASE + ' ', DOSSIER_DEFAUT, 'Les deux saisies de la phrase secrète ne correspondent pas.'],
-    ['a relative folder', PHRASE, PHRASE, 'Sauvegardes', 'Indiquez le chemin complet du dossier (par exemple /home/vous/Sauvegardes), ou laissez le dossier proposé.'],
+    [
+      'a relative folder',
+      PHRASE,
+      PHRASE,
+      'Sauvegardes',
+      'Indiquez le chemin complet du dossier (par exemple /home/vous/Sauvegardes), ou laissez le dossier proposé.',
+    ],
   ])('refuses %s under the form, keeps nothing', async (_cas, phrase, confirmation, dossier, message) => {
     const { utilisateur } = monter();
     await waitFor(() => expect(champ('input-dossier-auto').value).toBe(DOSSIER_DEFAUT));
@@ -60,9 +66,19 @@ describe('turning the automatic backups on', () => {
     await utilisateur.clear(champ('input-dossier-auto'));
     await utilisateur.type(champ('input-dossier-auto'), '/media/cle-usb/Velmor{Enter}');
 
-    await waitFor(() => expect(screen.getByTestId('statut-sauvegarde-auto').textContent).toMatch(/^Dernière sauvegarde automatique : \d{2}\/\d{2}\/\d{4} à \d{2}:\d{2} — VELMOR-auto-.+\.json$/));
+    await waitFor(() =>
+      expect(screen.getByTestId('statut-sauvegarde-auto').textContent).toMatch(
+        /^Dernière sauvegarde automatique : \d{2}\/\d{2}\/\d{4} à \d{2}:\d{2} — VELMOR-auto-.+\.json$/,
+      ),
+    );
     const [{ contenu }] = hote.appels('enregistrer_cle_sauvegarde_auto');
-    expect(JSON.parse(String(contenu))).toEqual({ version: 1, cle: expect.stringMatching(/^[0-9a-f]{64}$/), sel: expect.stringMatching(/^[0-9a-f]{32}$/), iterations: 1_000, dossier: '/media/cle-usb/Velmor' });
+    expect(JSON.parse(String(contenu))).toEqual({
+      version: 1,
+      cle: expect.stringMatching(/^[0-9a-f]{64}$/),
+      sel: expect.stringMatching(/^[0-9a-f]{32}$/),
+      iterations: 1_000,
+      dossier: '/media/cle-usb/Velmor',
+    });
     expect(String(contenu)).not.toContain(PHRASE);
 
     const [ecriture] = hote.appels('ecrire_sauvegarde_auto');
@@ -71,7 +87,9 @@ describe('turning the automatic backups on', () => {
     expect(await dechiffrerSauvegarde(enveloppe, PHRASE)).toMatchObject({ application: 'com.velmor.studio_cm' });
 
     expect(screen.getByTestId('dossier-sauvegardes-auto').textContent).toBe('Dossier : /media/cle-usb/Velmor');
-    expect(surMessage).toHaveBeenLastCalledWith(expect.stringMatching(/^Sauvegardes automatiques activées\. Dernière sauvegarde automatique : .+ — VELMOR-auto-/));
+    expect(surMessage).toHaveBeenLastCalledWith(
+      expect.stringMatching(/^Sauvegardes automatiques activées\. Dernière sauvegarde automatique : .+ — VELMOR-auto-/),
+    );
     expect(screen.queryByTestId('input-phrase-auto')).toBeNull();
   });
 
@@ -82,7 +100,9 @@ describe('turning the automatic backups on', () => {
     await utilisateur.type(champ('input-phrase-auto'), PHRASE);
     await utilisateur.type(champ('input-phrase-auto-confirmation'), PHRASE + '{Enter}');
     await waitFor(() => expect(surMessage).toHaveBeenCalled());
-    expect(surMessage).toHaveBeenCalledWith("Activation impossible : la clé n'a pas pu être conservée sur cet ordinateur (Écriture fichier impossible : support en lecture seule).");
+    expect(surMessage).toHaveBeenCalledWith(
+      "Activation impossible : la clé n'a pas pu être conservée sur cet ordinateur (Écriture fichier impossible : support en lecture seule).",
+    );
     expect(screen.getByTestId('btn-activer-sauvegardes-auto')).toBeTruthy();
     expect(hote.appels('ecrire_sauvegarde_auto')).toEqual([]);
   });
@@ -103,7 +123,11 @@ describe('when they are on', () => {
     const { utilisateur, surMessage } = await activer();
     hote.refus.set('ecrire_sauvegarde_auto', 'Création dossier impossible : espace disque insuffisant');
     await utilisateur.click(screen.getByTestId('btn-sauvegarde-auto-maintenant'));
-    await waitFor(() => expect(screen.getByTestId('echec-sauvegarde-auto').textContent).toMatch(/^Échec de la sauvegarde automatique du .+ : Création dossier impossible : espace disque insuffisant \(dossier « .+ »\)\.$/));
+    await waitFor(() =>
+      expect(screen.getByTestId('echec-sauvegarde-auto').textContent).toMatch(
+        /^Échec de la sauvegarde automatique du .+ : Création dossier impossible : espace disque insuffisant \(dossier « .+ »\)\.$/,
+      ),
+    );
     expect(surMessage).toHaveBeenLastCalledWith(screen.getByTestId('echec-sauvegarde-auto').textContent);
     hote.refus.clear();
     await utilisateur.click(screen.getByTestId('btn-sauvegarde-auto-maintenant'));

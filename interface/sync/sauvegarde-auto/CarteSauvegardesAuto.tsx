@@ -67,7 +67,13 @@ export function CarteSauvegardesAuto({ surMessage, iterations, ref }: Proprietes
   );
 
   return (
-    <section ref={ref} tabIndex={-1} className="velmor-carte velmor-parametres-carte velmor-sauvegarde-auto" aria-labelledby="titre-sauvegardes-auto" data-testid="carte-sauvegardes-auto">
+    <section
+      ref={ref}
+      tabIndex={-1}
+      className="velmor-carte velmor-parametres-carte velmor-sauvegarde-auto"
+      aria-labelledby="titre-sauvegardes-auto"
+      data-testid="carte-sauvegardes-auto"
+    >
       <h2 id="titre-sauvegardes-auto">{TITRE_CARTE}</h2>
       <p className="velmor-sauvegarde-auto-aide">{EXPLICATION}</p>
 

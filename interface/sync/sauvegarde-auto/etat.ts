@@ -23,7 +23,10 @@ function lireStocke(): EtatSauvegardeAuto {
   if (!lu || typeof lu !== 'object') return VIDE;
   const { derniere, echec } = lu;
   return {
-    derniere: derniere && texte(derniere.instant) && texte(derniere.fichier) ? { instant: derniere.instant, fichier: derniere.fichier, chemin: String(derniere.chemin ?? '') } : null,
+    derniere:
+      derniere && texte(derniere.instant) && texte(derniere.fichier)
+        ? { instant: derniere.instant, fichier: derniere.fichier, chemin: String(derniere.chemin ?? '') }
+        : null,
     echec: echec && texte(echec.instant) && texte(echec.raison) ? { instant: echec.instant, raison: echec.raison } : null,
   };
 }

@@ -3,5 +3,4 @@
 // files, a status on the settings card and an alert on the home dashboard after a failure.
 
 export { carteSauvegardesAuto } from './carte';
-;
 export { useSauvegardesAuto } from './useSauvegardesAuto';

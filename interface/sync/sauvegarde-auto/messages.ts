@@ -13,15 +13,12 @@ export const MESSAGES_AUTO = Object.freeze({
   phrasesDifferentes: 'Les deux saisies de la phrase secrète ne correspondent pas.',
   dossierRelatif: 'Indiquez le chemin complet du dossier (par exemple /home/vous/Sauvegardes), ou laissez le dossier proposé.',
   activees: 'Sauvegardes automatiques activées. ',
-  desactivees:
-    'Sauvegardes automatiques désactivées : la clé a été effacée de cet ordinateur. Les fichiers déjà écrits restent dans leur dossier.',
+  desactivees: 'Sauvegardes automatiques désactivées : la clé a été effacée de cet ordinateur. Les fichiers déjà écrits restent dans leur dossier.',
   changerPhrase: 'Pour changer de phrase ou de dossier : désactivez, puis réactivez avec la nouvelle phrase.',
   aucune: "Aucune sauvegarde automatique pour l'instant.",
   sansHote: "Les sauvegardes automatiques sont disponibles dans l'application de bureau.",
-  cleIllisible:
-    'la clé des sauvegardes automatiques conservée sur cet ordinateur est illisible ; désactivez puis réactivez les sauvegardes automatiques',
-  cleIllisibleCarte:
-    'La clé des sauvegardes automatiques conservée sur cet ordinateur est illisible : désactivez puis réactivez les sauvegardes automatiques.',
+  cleIllisible: 'la clé des sauvegardes automatiques conservée sur cet ordinateur est illisible ; désactivez puis réactivez les sauvegardes automatiques',
+  cleIllisibleCarte: 'La clé des sauvegardes automatiques conservée sur cet ordinateur est illisible : désactivez puis réactivez les sauvegardes automatiques.',
   activationImpossible: "Activation impossible : la clé n'a pas pu être conservée sur cet ordinateur",
   desactivationImpossible: "Désactivation impossible : la clé n'a pas pu être effacée",
   lectureDonnees: 'lecture des données impossible : ',

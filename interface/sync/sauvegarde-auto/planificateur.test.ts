@@ -5,7 +5,11 @@ import { creerPlanificateur, INTERVALLE_HORAIRE_MS, type MotifSauvegarde } from 
 import type { ResultatSauvegardeAuto } from './sauvegardeAuto';
 
 const DEBUT = Date.UTC(2026, 10, 20, 8, 0, 0);
-const REUSSIE: ResultatSauvegardeAuto = { etat: 'reussie', fichier: 'VELMOR-auto-2026-11-20_09-00-00.json', chemin: '/srv/VELMOR-auto-2026-11-20_09-00-00.json' };
+const REUSSIE: ResultatSauvegardeAuto = {
+  etat: 'reussie',
+  fichier: 'VELMOR-auto-2026-11-20_09-00-00.json',
+  chemin: '/srv/VELMOR-auto-2026-11-20_09-00-00.json',
+};
 
 /** Holds a backup open until the test lets it go. */
 function retenue() {
@@ -136,7 +140,10 @@ describe('what is remembered', () => {
     planificateur.noterChangement();
     await planificateur.demander('verrouillage');
     oublierMagasinsDeModule();
-    expect(lireEtatAuto()).toEqual({ derniere: null, echec: { instant: '2026-11-20T08:00:00.000Z', raison: 'Écriture fichier impossible : espace disque insuffisant' } });
+    expect(lireEtatAuto()).toEqual({
+      derniere: null,
+      echec: { instant: '2026-11-20T08:00:00.000Z', raison: 'Écriture fichier impossible : espace disque insuffisant' },
+    });
 
     horloge.maintenant += 30_000;
     // Still waiting: the failed backup saved nothing.

@@ -79,7 +79,16 @@ describe('rotation: newest file of each of the last 7 days and of the last 4 ISO
     },
     {
       cas: 'the year edge: 31 Dec 2026 and 1 Jan 2027 share week 2026-W53',
-      noms: [nom('2026-12-31_10-00-00'), nom('2027-01-01_10-00-00'), nom('2026-12-20_10-00-00'), nom('2026-12-13_10-00-00'), nom('2026-12-06_10-00-00'), nom('2026-11-29_10-00-00'), nom('2026-11-22_10-00-00'), nom('2026-11-15_10-00-00')],
+      noms: [
+        nom('2026-12-31_10-00-00'),
+        nom('2027-01-01_10-00-00'),
+        nom('2026-12-20_10-00-00'),
+        nom('2026-12-13_10-00-00'),
+        nom('2026-12-06_10-00-00'),
+        nom('2026-11-29_10-00-00'),
+        nom('2026-11-22_10-00-00'),
+        nom('2026-11-15_10-00-00'),
+      ],
       // 8 distinct days; the oldest day (15 Nov, week 46) is neither in the 7 days nor in the 4 weeks
       // (53, 51, 50, 49).
       retires: [nom('2026-11-15_10-00-00')],

@@ -32,7 +32,14 @@ beforeEach(async () => {
   hote.cle = JSON.stringify(await creerCleAuto(PHRASE, '/srv/sauvegardes', RAPIDE));
   await ecrireDansTransaction([...tablesModules], async (t) => {
     for (const [position, table] of tablesModules.entries()) {
-      await t.objectStore(table).put({ id: `${table}-1`, op_uuid: `op-${position}`, version_enregistrement: position + 1, est_exemple: false, est_formation: false, libelle: `Fiche « ${table} »` });
+      await t.objectStore(table).put({
+        id: `${table}-1`,
+        op_uuid: `op-${position}`,
+        version_enregistrement: position + 1,
+        est_exemple: false,
+        est_formation: false,
+        libelle: `Fiche « ${table} »`,
+      });
     }
   });
 });
@@ -57,7 +64,9 @@ describe('an automatic backup', () => {
     await sauvegarderAutomatiquement(STRUCTURE, INSTANT);
     await sauvegarderAutomatiquement(STRUCTURE, new Date(INSTANT.getTime() + 1000));
     // The second replaces the first of the same day in the folder: read what was written.
-    const [a, b] = hote.appels('ecrire_sauvegarde_auto').map(({ contenuBase64 }) => JSON.parse(new TextDecoder().decode(base64VersOctets(String(contenuBase64)))));
+    const [a, b] = hote
+      .appels('ecrire_sauvegarde_auto')
+      .map(({ contenuBase64 }) => JSON.parse(new TextDecoder().decode(base64VersOctets(String(contenuBase64)))));
     expect(a.sel).toEqual(b.sel);
     expect(a.iv).not.toEqual(b.iv);
   });
@@ -71,14 +80,24 @@ describe('an automatic backup', () => {
 
   it.each([
     ['no key kept: the backups are off', null, null, { etat: 'inactive' }],
-    ['a damaged key file', '{"version":1,"cle":"00"}', null, { etat: 'echec', raison: expect.stringContaining('la clé des sauvegardes automatiques conservée sur cet ordinateur est illisible') }],
+    [
+      'a damaged key file',
+      '{"version":1,"cle":"00"}',
+      null,
+      { etat: 'echec', raison: expect.stringContaining('la clé des sauvegardes automatiques conservée sur cet ordinateur est illisible') },
+    ],
     [
       'a folder whose path goes through a file',
       undefined,
       "Création dossier impossible : un élément du chemin n'est pas un dossier",
       { etat: 'echec', raison: "Création dossier impossible : un élément du chemin n'est pas un dossier (dossier « /srv/sauvegardes »)" },
     ],
-    ['a full disk', undefined, 'Écriture fichier impossible : espace disque insuffisant', { etat: 'echec', raison: 'Écriture fichier impossible : espace disque insuffisant (dossier « /srv/sauvegardes »)' }],
+    [
+      'a full disk',
+      undefined,
+      'Écriture fichier impossible : espace disque insuffisant',
+      { etat: 'echec', raison: 'Écriture fichier impossible : espace disque insuffisant (dossier « /srv/sauvegardes »)' },
+    ],
   ])('%s', async (_cas, cle, echecEcriture, attendu) => {
     if (cle !== undefined) hote.cle = cle;
     if (echecEcriture) hote.refus.set('ecrire_sauvegarde_auto', echecEcriture);

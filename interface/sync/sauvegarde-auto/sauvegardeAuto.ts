@@ -15,9 +15,7 @@ import { type Structure } from '../../core';
 
 export type ResultatSauvegardeAuto =
   /** No key is kept: the backups are off, nothing was done. */
-  | { etat: 'inactive' }
-  | { etat: 'reussie'; fichier: string; chemin: string }
-  | { etat: 'echec'; raison: string };
+  { etat: 'inactive' } | { etat: 'reussie'; fichier: string; chemin: string } | { etat: 'echec'; raison: string };
 
 export async function sauvegarderAutomatiquement(structure: Structure, instant: Date): Promise<ResultatSauvegardeAuto> {
   const lue = await lireCleHote();

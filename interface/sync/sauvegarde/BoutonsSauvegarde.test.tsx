@@ -17,7 +17,16 @@ const enregistrer = vi.mocked(enregistrerFichier);
 const CAISSE = 'caisse_studio_cm';
 const PHRASE = 'phrase secrète';
 const STRUCTURE: Structure = { ...structureParDefaut(), nomOrganisme: 'Agence Élan' };
-const PIECE = { id: 'p1', op_uuid: 'op-p1', version_enregistrement: 2, cree_le: '2026-11-20T08:15:30.123Z', modifie_le: '2026-11-20T08:15:30.123Z', est_exemple: false, est_formation: false, montant: 5000 };
+const PIECE = {
+  id: 'p1',
+  op_uuid: 'op-p1',
+  version_enregistrement: 2,
+  cree_le: '2026-11-20T08:15:30.123Z',
+  modifie_le: '2026-11-20T08:15:30.123Z',
+  est_exemple: false,
+  est_formation: false,
+  montant: 5000,
+};
 
 /** Holds a promise open until the test lets it go, so that the busy state can be looked at. */
 function retenue<T>() {
@@ -83,7 +92,11 @@ describe('the backup buttons: export', () => {
     expect(nom).toMatch(/^scp-sauvegarde-\d{13}\.velmor\.json$/);
     expect([type, ouvrir]).toEqual(['application/json', false]);
     const enveloppe = JSON.parse(new TextDecoder().decode(base64VersOctets(base64)));
-    expect(await dechiffrerSauvegarde(enveloppe, 'abcdef')).toMatchObject({ structure: STRUCTURE, [CAISSE]: [PIECE], exporte_le: new Date(Number(nom.slice(15, 28))).toISOString() });
+    expect(await dechiffrerSauvegarde(enveloppe, 'abcdef')).toMatchObject({
+      structure: STRUCTURE,
+      [CAISSE]: [PIECE],
+      exporte_le: new Date(Number(nom.slice(15, 28))).toISOString(),
+    });
 
     await act(async () => sauvegarde.liberer({ ok: true, chemin: '/docs/x.json', message: 'Fichier enregistré dans : /docs/x.json' }));
     expect(dialogue()).toBeNull();
@@ -116,7 +129,9 @@ describe('the backup buttons: export', () => {
 
 describe('the backup buttons: restore', () => {
   it('refuses a short or wrong passphrase keeping the dialog and the store, then restores on the right one', async () => {
-    const texte = texteEnveloppe(await chiffrerSauvegarde({ structure: { nomOrganisme: 'Restaurée' }, [CAISSE]: [PIECE, { ...PIECE, id: 'p2' }] }, PHRASE, 1_000));
+    const texte = texteEnveloppe(
+      await chiffrerSauvegarde({ structure: { nomOrganisme: 'Restaurée' }, [CAISSE]: [PIECE, { ...PIECE, id: 'p2' }] }, PHRASE, 1_000),
+    );
     const { utilisateur, surMessage, surRestauree } = monter();
     const selecteur = screen.getByTestId('input-restaurer-sauvegarde') as HTMLInputElement;
     expect(selecteur.accept).toBe('application/json,.json');

@@ -31,9 +31,7 @@ export function FenetreSauvegarde({ mode, phrase, erreur, occupe, surSaisie, sur
     <Dialogue libelle="Sauvegarde chiffrée AES-256-GCM" testId="modal-sauvegarde" className="velmor-sauvegarde" surFermeture={surAnnuler}>
       <form onSubmit={soumettre} noValidate>
         <h2 className="velmor-dialogue-titre">{textes.titre}</h2>
-        <p className="velmor-sauvegarde-aide">
-          Chiffrement local AES-256-GCM (PBKDF2 600 000 itérations). Conservez soigneusement cette phrase secrète.
-        </p>
+        <p className="velmor-sauvegarde-aide">Chiffrement local AES-256-GCM (PBKDF2 600 000 itérations). Conservez soigneusement cette phrase secrète.</p>
         <div className="velmor-champ">
           <label className="velmor-libelle" htmlFor={`${id}-phrase`}>
             Phrase secrète *

@@ -29,11 +29,9 @@ export interface ContenuRestauration {
   structure: Record<string, unknown> | null;
 }
 
-const estObjet = (valeur: unknown): valeur is Record<string, unknown> =>
-  typeof valeur === 'object' && valeur !== null && !Array.isArray(valeur);
+const estObjet = (valeur: unknown): valeur is Record<string, unknown> => typeof valeur === 'object' && valeur !== null && !Array.isArray(valeur);
 
-const estFiche = (valeur: unknown): valeur is Record<string, unknown> =>
-  estObjet(valeur) && typeof valeur.id === 'string' && valeur.id !== '';
+const estFiche = (valeur: unknown): valeur is Record<string, unknown> => estObjet(valeur) && typeof valeur.id === 'string' && valeur.id !== '';
 
 /**
  * Checks the whole payload before anything is written: each module field present must be a list of

@@ -17,7 +17,9 @@ describe('the backup envelope', () => {
     const enveloppe = await chiffrerSauvegarde(CHARGE, PHRASE, RAPIDE);
     const texte = texteEnveloppe(enveloppe);
     expect(Object.keys(JSON.parse(texte))).toEqual(['version', 'algorithme', 'kdf', 'iterations', 'sel', 'iv', 'donnees']);
-    expect(texte.startsWith('{\n  "version": 1,\n  "algorithme": "AES-256-GCM",\n  "kdf": "PBKDF2-SHA-256",\n  "iterations": 1000,\n  "sel": [\n    ')).toBe(true);
+    expect(texte.startsWith('{\n  "version": 1,\n  "algorithme": "AES-256-GCM",\n  "kdf": "PBKDF2-SHA-256",\n  "iterations": 1000,\n  "sel": [\n    ')).toBe(
+      true,
+    );
     expect(texte).toMatch(/"iv": \[\n( {4}\d{1,3},\n){11} {4}\d{1,3}\n {2}\]/);
     expect([enveloppe.sel.length, enveloppe.iv.length]).toEqual([16, 12]);
     // Ciphertext as long as the compact JSON, then the 16-byte tag.

@@ -8,15 +8,7 @@
 import { bytesToHex } from '@noble/hashes/utils.js';
 import { octetsDuHex, hacherSecret } from '../../accounts';
 import { ErreurVelmor } from '../../bridge';
-import {
-  construireEnveloppe,
-  iterationsAdmises,
-  ITERATIONS_SAUVEGARDE,
-  lireEnveloppe,
-  OCTETS_IV,
-  OCTETS_SEL,
-  type EnveloppeSauvegarde,
-} from './enveloppe';
+import { construireEnveloppe, iterationsAdmises, ITERATIONS_SAUVEGARDE, lireEnveloppe, OCTETS_IV, OCTETS_SEL, type EnveloppeSauvegarde } from './enveloppe';
 import { MESSAGE_PHRASE_SAUVEGARDE_COURTE, MESSAGE_RESTAURATION_INVALIDE } from './messages';
 
 export const LONGUEUR_MIN_PHRASE = 6;
@@ -51,11 +43,7 @@ export interface ChiffrementSauvegarde {
 }
 
 /** `chargeUtile` encrypted under `phrase`, with a fresh salt and nonce. */
-export async function chiffrerOctets(
-  chargeUtile: object,
-  phrase: string,
-  iterations: number = ITERATIONS_SAUVEGARDE,
-): Promise<ChiffrementSauvegarde> {
+export async function chiffrerOctets(chargeUtile: object, phrase: string, iterations: number = ITERATIONS_SAUVEGARDE): Promise<ChiffrementSauvegarde> {
   if (!phraseSuffisante(phrase)) throw new ErreurVelmor(MESSAGE_PHRASE_SAUVEGARDE_COURTE);
   if (!iterationsAdmises(iterations)) throw new Error(`Nombre d'itérations hors limites : ${iterations}`);
   const sel = crypto.getRandomValues(new Uint8Array(OCTETS_SEL));
@@ -67,12 +55,7 @@ export async function chiffrerOctets(
  * with a fresh nonce: the same envelope as a backup made from the passphrase, which opens it. The
  * automatic backups use it, so that the passphrase is typed once and never kept.
  */
-export async function chiffrerAvecCle(
-  chargeUtile: object,
-  cleBrute: Uint8Array,
-  sel: Uint8Array,
-  iterations: number,
-): Promise<ChiffrementSauvegarde> {
+export async function chiffrerAvecCle(chargeUtile: object, cleBrute: Uint8Array, sel: Uint8Array, iterations: number): Promise<ChiffrementSauvegarde> {
   if (cleBrute.length !== OCTETS_CLE || sel.length !== OCTETS_SEL || !iterationsAdmises(iterations)) {
     throw new Error('Clé de sauvegarde incomplète');
   }
@@ -84,11 +67,7 @@ export async function chiffrerAvecCle(
 }
 
 /** The envelope of `chargeUtile` under `phrase`, with a fresh salt and nonce. */
-export async function chiffrerSauvegarde(
-  chargeUtile: object,
-  phrase: string,
-  iterations: number = ITERATIONS_SAUVEGARDE,
-): Promise<EnveloppeSauvegarde> {
+export async function chiffrerSauvegarde(chargeUtile: object, phrase: string, iterations: number = ITERATIONS_SAUVEGARDE): Promise<EnveloppeSauvegarde> {
   const { sel, iv, donnees } = await chiffrerOctets(chargeUtile, phrase, iterations);
   return construireEnveloppe(iterations, sel, iv, donnees);
 }

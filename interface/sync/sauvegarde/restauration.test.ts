@@ -40,7 +40,9 @@ async function supprimer(table: string, id: string) {
 /** Every table except the journal, as stored. */
 async function etat(): Promise<Record<string, unknown[]>> {
   const tables = [...tablesModules, ...AUTRES_TABLES, 'parametres'];
-  return lireDansTransaction(tables, async (t) => Object.fromEntries(await Promise.all(tables.map(async (table) => [table, await t.objectStore(table).getAll()]))));
+  return lireDansTransaction(tables, async (t) =>
+    Object.fromEntries(await Promise.all(tables.map(async (table) => [table, await t.objectStore(table).getAll()]))),
+  );
 }
 
 beforeEach(async () => {
@@ -68,7 +70,10 @@ describe('restoring a backup', () => {
     await supprimer(CAMPAGNES, `${CAMPAGNES}-1`);
     await ecrire(MARQUES, { ...fiche(MARQUES, 1), version_enregistrement: 40, libelle: 'changé' });
     await ecrire('comptes', { id: 'c2', identifiant: 'paul', role: 'operateur', actif: true });
-    await ecrire('meta', { cle: 'tombstones_sync', valeur: [{ table: CAMPAGNES, id: `${CAMPAGNES}-1`, deleted_at: '2026-12-02T00:00:00.000Z', deleted_by: 'awa' }] });
+    await ecrire('meta', {
+      cle: 'tombstones_sync',
+      valeur: [{ table: CAMPAGNES, id: `${CAMPAGNES}-1`, deleted_at: '2026-12-02T00:00:00.000Z', deleted_by: 'awa' }],
+    });
     const autresApres = await etat();
 
     const resultat = await restaurerSauvegarde(JSON.parse(JSON.stringify(chargeUtile)), 'awa');
@@ -177,7 +182,11 @@ describe('restoring from the file text', () => {
     expect((await etat())[CONTRATS]).toHaveLength(3);
 
     const avant = await etat();
-    for (const [fichier, phrase] of [['pas du json', 'phrase secrète'], ['{"version":1}', 'phrase secrète'], [texte, 'phrase secrete']]) {
+    for (const [fichier, phrase] of [
+      ['pas du json', 'phrase secrète'],
+      ['{"version":1}', 'phrase secrète'],
+      [texte, 'phrase secrete'],
+    ]) {
       await expect(restaurerDepuisTexte(fichier, phrase, 'awa')).rejects.toThrow(MESSAGE_RESTAURATION_INVALIDE);
     }
     expect(await etat()).toEqual(avant);

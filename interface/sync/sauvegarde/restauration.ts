@@ -11,7 +11,17 @@
 // Accounts, `meta` (device id, tombstones, invitations), `formation` and the preferences kept in web
 // storage are not touched.
 
-import { ecrireStructure, superposerStructure, type Structure, ecrireDansTransaction, TABLE_JOURNAL, TABLE_PARAMETRES, UTILISATEUR_PROPRIETAIRE, chainerEntree, lireQueueJournal } from '../../core';
+import {
+  ecrireStructure,
+  superposerStructure,
+  type Structure,
+  ecrireDansTransaction,
+  TABLE_JOURNAL,
+  TABLE_PARAMETRES,
+  UTILISATEUR_PROPRIETAIRE,
+  chainerEntree,
+  lireQueueJournal,
+} from '../../core';
 import { ErreurVelmor } from '../../bridge';
 import { dechiffrerSauvegarde } from './chiffrement';
 import { lireChargeUtile } from './chargeUtile';

@@ -24,11 +24,15 @@ export function BoutonsPaquetsSync({ utilisateur, surDonneesModifiees }: Proprie
   return (
     <div className="velmor-carte velmor-sync-paquets">
       <h2>Paquets de synchronisation</h2>
-      <p className="velmor-sync-paquets-aide">
-        Échangez vos fiches et suppressions avec une autre installation qui ne partage pas votre réseau.
-      </p>
+      <p className="velmor-sync-paquets-aide">Échangez vos fiches et suppressions avec une autre installation qui ne partage pas votre réseau.</p>
       <div className="velmor-sync-paquets-actions">
-        <button type="button" className="velmor-bouton" data-testid="btn-exporter-paquet-sync" disabled={paquets.occupe} onClick={() => void paquets.exporter()}>
+        <button
+          type="button"
+          className="velmor-bouton"
+          data-testid="btn-exporter-paquet-sync"
+          disabled={paquets.occupe}
+          onClick={() => void paquets.exporter()}
+        >
           <Icone nom="exporter" taille={18} />
           Exporter paquet sync (.json)
         </button>

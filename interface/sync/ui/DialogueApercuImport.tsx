@@ -35,7 +35,12 @@ function Cellules({ comptes }: { comptes: ComptesImport }) {
 
 export function DialogueApercuImport({ apercu, enCours, surAppliquer, surAnnuler }: Proprietes) {
   return (
-    <Dialogue libelle="Aperçu de l'import du paquet de synchronisation" testId="apercu-import-sync" className="velmor-sync-apercu" surFermeture={() => !enCours && surAnnuler()}>
+    <Dialogue
+      libelle="Aperçu de l'import du paquet de synchronisation"
+      testId="apercu-import-sync"
+      className="velmor-sync-apercu"
+      surFermeture={() => !enCours && surAnnuler()}
+    >
       <h2 className="velmor-dialogue-titre">Aperçu de l'import</h2>
       <p className="velmor-sync-apercu-origine">
         {apercu.appareilEmetteur ? `Paquet de l'appareil ${apercu.appareilEmetteur}. ` : ''}
@@ -72,14 +77,18 @@ export function DialogueApercuImport({ apercu, enCours, surAppliquer, surAnnuler
         </table>
       </div>
       {apercu.vide && <p data-testid="apercu-import-vide">Ce paquet ne change aucune fiche de cette installation.</p>}
-      {apercu.totaux.conflits > 0 && (
-        <p>Les conflits seront présentés un par un après l'import : vous choisirez la version à conserver.</p>
-      )}
+      {apercu.totaux.conflits > 0 && <p>Les conflits seront présentés un par un après l'import : vous choisirez la version à conserver.</p>}
       <div className="velmor-dialogue-actions">
         <button type="button" className="velmor-bouton" data-testid="btn-annuler-import-sync" disabled={enCours} data-focus-initial onClick={surAnnuler}>
           Annuler
         </button>
-        <button type="button" className="velmor-bouton velmor-bouton-primaire" data-testid="btn-appliquer-import-sync" disabled={enCours} onClick={surAppliquer}>
+        <button
+          type="button"
+          className="velmor-bouton velmor-bouton-primaire"
+          data-testid="btn-appliquer-import-sync"
+          disabled={enCours}
+          onClick={surAppliquer}
+        >
           {enCours ? 'Application…' : 'Appliquer'}
         </button>
       </div>

@@ -66,11 +66,11 @@ describe('conflict dialog: what it shows', () => {
     expect(dialogue.dataset.testid).toBe('modal-conflits-sync');
     expect(screen.getByTestId('titre-conflits-sync').textContent).toBe('Conflit de synchronisation (3 restants)');
     expect(dialogue.textContent).toContain(`Module : ${CONTRATS.nom} · Fiche 0123456789ab · Conflit paquet local (.json)`);
-    expect(within(screen.getByTestId('table-conflit-sync')).getAllByRole('columnheader').map((th) => th.textContent)).toEqual([
-      'Champ',
-      'Ma version locale (v3)',
-      'Version distante / Maître (v3)',
-    ]);
+    expect(
+      within(screen.getByTestId('table-conflit-sync'))
+        .getAllByRole('columnheader')
+        .map((th) => th.textContent),
+    ).toEqual(['Champ', 'Ma version locale (v3)', 'Version distante / Maître (v3)']);
     // Local fields in their order, then the distant-only ones; the envelope is left out; labels come from
     // the module, unknown fields keep their key; missing and null read "—".
     expect(lignes()).toEqual([
@@ -86,7 +86,12 @@ describe('conflict dialog: what it shows', () => {
   });
 
   it.each<[string, ConflitSync, string, string]>([
-    ['a LAN conflict, versions missing', { ...autre('x', 'wifi'), local: { id: 'x', statut: 'Actif' }, distant: { id: 'x', statut: 'Clos' } }, 'Conflit Wi-Fi (HTTP 409)', '(v1)'],
+    [
+      'a LAN conflict, versions missing',
+      { ...autre('x', 'wifi'), local: { id: 'x', statut: 'Actif' }, distant: { id: 'x', statut: 'Clos' } },
+      'Conflit Wi-Fi (HTTP 409)',
+      '(v1)',
+    ],
     ['a table no module has', { ...CONFLIT, table: 'table_inconnue' }, 'Conflit paquet local (.json)', '(v3)'],
   ])('names its source and versions (%s)', (_cas, conflit, badge, version) => {
     monter([conflit]);

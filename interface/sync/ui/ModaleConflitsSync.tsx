@@ -68,8 +68,8 @@ export function ModaleConflitsSync({ conflits, onResoudre, onFermer }: Propriete
         </button>
       </div>
       <p>
-        Cette fiche a été modifiée en parallèle sur deux appareils. Comparez les champs ci-dessous et choisissez la
-        version à conserver : aucune donnée n'est écrasée silencieusement.
+        Cette fiche a été modifiée en parallèle sur deux appareils. Comparez les champs ci-dessous et choisissez la version à conserver : aucune donnée n'est
+        écrasée silencieusement.
       </p>
       <div className="velmor-sync-conflits-defilement">
         <table className="velmor-sync-conflits-table" data-testid="table-conflit-sync">

@@ -103,7 +103,12 @@ describe('sync package buttons: import with its preview', () => {
     await vi.waitFor(() => expect(screen.queryByTestId('modal-conflits-sync')).toBeNull());
     expect(message()).toBe('Conflit résolu sur a (version locale conservée).');
     expect((await stockees()).a).toEqual([4, 'Actif']);
-    expect((await journalComplet()).at(-1)).toMatchObject({ utilisateur: 'Mireille', action: 'CONFLIT_RESOLU_LOCAL', cible: `${TABLE}:a`, details: 'version=4' });
+    expect((await journalComplet()).at(-1)).toMatchObject({
+      utilisateur: 'Mireille',
+      action: 'CONFLIT_RESOLU_LOCAL',
+      cible: `${TABLE}:a`,
+      details: 'version=4',
+    });
     expect(surDonneesModifiees).toHaveBeenCalledTimes(2);
   });
 
@@ -162,7 +167,9 @@ describe('sync package buttons: export', () => {
     expect(commande).toBe('enregistrer_fichier_local');
     expect(args.nomFichier).toMatch(/^sync-scp-\d+\.json$/);
     repondre(`/maison/Documents/VELMOR Studio CM Pro/${String(args.nomFichier)}`);
-    await vi.waitFor(() => expect(message()).toMatch(/^Paquet de synchronisation exporté \(incluant 0 suppression\(s\)\)\. Fichier enregistré dans : \/maison\//));
+    await vi.waitFor(() =>
+      expect(message()).toMatch(/^Paquet de synchronisation exporté \(incluant 0 suppression\(s\)\)\. Fichier enregistré dans : \/maison\//),
+    );
     expect((screen.getByTestId('btn-exporter-paquet-sync') as HTMLButtonElement).disabled).toBe(false);
   });
 });

@@ -53,7 +53,7 @@ export function usePaquetsSync(utilisateur: string, surDonneesModifiees: () => v
     exporter: () =>
       executer(async () => {
         message.effacer();
-        annoncerResultat(await exporterPaquetSync().catch(() => ({ ok: false, message: 'Export impossible : le paquet n\'a pas pu être préparé.' })));
+        annoncerResultat(await exporterPaquetSync().catch(() => ({ ok: false, message: "Export impossible : le paquet n'a pas pu être préparé." })));
       }),
     choisirFichier: (fichier) =>
       executer(async () => {

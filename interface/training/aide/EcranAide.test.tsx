@@ -40,7 +40,7 @@ describe('help screen', () => {
     );
   });
 
-  it("guides a module in four steps and opens it, and opens the course", async () => {
+  it('guides a module in four steps and opens it, and opens the course', async () => {
     const { ouvrirModule, naviguerVers } = afficher();
     await userEvent.click(screen.getByTestId('sujet-aide-module3'));
     expect(actif('sujet-aide-module3')).toBe('true');

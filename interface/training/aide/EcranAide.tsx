@@ -28,12 +28,7 @@ export function EcranAide({ ouvrirModule, naviguerVers, modules = catalogueModul
             Guide pas-à-pas disponible sans Internet · Assistance WhatsApp : <strong>{SUPPORT_AFFICHE}</strong>
           </p>
         </div>
-        <button
-          type="button"
-          className="velmor-bouton velmor-bouton-primaire"
-          data-testid="ouvrir-formation-aide"
-          onClick={() => naviguerVers('formation')}
-        >
+        <button type="button" className="velmor-bouton velmor-bouton-primaire" data-testid="ouvrir-formation-aide" onClick={() => naviguerVers('formation')}>
           <Icone nom="formation" taille={18} />
           Ouvrir la Formation
         </button>
@@ -105,12 +100,12 @@ function GuideModule({ sujet, ouvrir }: { sujet: SujetModule; ouvrir(): void }) 
             Renseignez les champs obligatoires : <strong>{sujet.champsARenseigner.join(', ')}</strong>.
           </li>
           <li>
-            Cliquez sur <strong>Ouvrir</strong> sur n'importe quelle ligne pour consulter la fiche complète, modifier, partager sur
-            WhatsApp, afficher l'<strong>Aperçu A4</strong>, <strong>Imprimer</strong> ou <strong>Exporter en PDF</strong>.
+            Cliquez sur <strong>Ouvrir</strong> sur n'importe quelle ligne pour consulter la fiche complète, modifier, partager sur WhatsApp, afficher l'
+            <strong>Aperçu A4</strong>, <strong>Imprimer</strong> ou <strong>Exporter en PDF</strong>.
           </li>
           <li>
-            Utilisez <strong>Fiche vierge</strong> pour imprimer un relevé papier à remplir sur le terrain puis reporter sans doublon,
-            ou <strong>CSV</strong> pour exporter / importer vos tableaux.
+            Utilisez <strong>Fiche vierge</strong> pour imprimer un relevé papier à remplir sur le terrain puis reporter sans doublon, ou <strong>CSV</strong>{' '}
+            pour exporter / importer vos tableaux.
           </li>
         </ol>
         <button type="button" className="velmor-bouton velmor-bouton-primaire" data-testid="ouvrir-module-aide" onClick={ouvrir}>

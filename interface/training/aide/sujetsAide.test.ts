@@ -16,7 +16,9 @@ describe('help topics from the catalogue', () => {
     const champs = sujetModule(module(id)).champsARenseigner;
     expect(champs).toHaveLength(nombre);
     expect([champs[0], champs[champs.length - 1]]).toEqual([premier, dernier]);
-    const obligatoires = module(id).champs.filter((c) => c.obligatoire).map((c) => c.libelle);
+    const obligatoires = module(id)
+      .champs.filter((c) => c.obligatoire)
+      .map((c) => c.libelle);
     expect(champs).toEqual(obligatoires);
   });
 
@@ -36,7 +38,13 @@ describe('help topics from the catalogue', () => {
   it.each([
     ['no document', 'document', 'Document A4'],
     ['no short name', 'libelleBouton', module('module4').nom],
-    ['no required field', 'champsARenseigner', module('module4').champs.slice(0, 4).map((c) => c.libelle)],
+    [
+      'no required field',
+      'champsARenseigner',
+      module('module4')
+        .champs.slice(0, 4)
+        .map((c) => c.libelle),
+    ],
   ] as const)('falls back for a module with %s', (_, cle, attendu) => {
     expect(sujetModule(nu)[cle]).toEqual(attendu);
   });

@@ -1,15 +1,7 @@
 // The about screen: the product, its public version, the support line and the maker's identity. Static:
 // it reads no stored data, and the portal address is text, never a link (the program works offline).
 
-import {
-  EDITEUR,
-  ICONE_APPLICATION,
-  IMAGES_EDITEUR,
-  NOM_PRODUIT,
-  PHRASE_PRODUIT,
-  SUPPORT_AFFICHE,
-  VERSION_PUBLIQUE,
-} from './identite';
+import { EDITEUR, ICONE_APPLICATION, IMAGES_EDITEUR, NOM_PRODUIT, PHRASE_PRODUIT, SUPPORT_AFFICHE, VERSION_PUBLIQUE } from './identite';
 import '../../styles/aide.css';
 
 export function EcranAPropos() {

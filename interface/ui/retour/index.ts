@@ -1,2 +1,2 @@
-export { creerPileRetour,    } from './pileRetour';
+export { creerPileRetour } from './pileRetour';
 export { FournisseurPileRetour, usePileRetour, useRetour } from './useRetour';
