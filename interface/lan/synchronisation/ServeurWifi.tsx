@@ -2,9 +2,10 @@
 // server runs, and a publication after each local change. Mounted once by the shell, above the unlock
 // screen, so that sharing goes on whatever screen is shown (or while the session is locked).
 
-import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useSyncExternalStore, type ReactNode } from 'react';
+import { createContext, useCallback, useContext, useEffect, useMemo, useRef, type ReactNode } from 'react';
 import { type Structure, surDonneesChangees } from '../../core';
 import { plateforme } from '../../bridge';
+import { useMagasin } from '../../ui';
 import { lireEtatServeurWifi } from '../serveur/commandes';
 import type { EtatServeurWifi, SessionWifi } from '../serveur/types';
 import { basculerServeurWifi, publierMaintenant, revoquerAppareilWifi, serveurJoignable, synchroniserMaintenant } from './actions';
@@ -106,7 +107,7 @@ const SANS_FOURNISSEUR: Liaison = { utilisateur: null, contexte: {} };
 /** The server status and its actions. Outside the provider (a screen test) it acts without the cycle. */
 export function useServeurWifi(): ServeurWifi {
   const { utilisateur, contexte } = useContext(ContexteServeurWifi) ?? SANS_FOURNISSEUR;
-  const etat = useSyncExternalStore(abonnerEtatServeur, etatServeurCourant);
+  const etat = useMagasin({ lire: etatServeurCourant, abonner: abonnerEtatServeur });
   const basculer = useCallback(() => basculerServeurWifi(utilisateur, contexte), [utilisateur, contexte]);
   const revoquerAppareil = useCallback((session: SessionWifi) => revoquerAppareilWifi(utilisateur, session), [utilisateur]);
   const publier = useCallback(() => publierMaintenant(contexte), [contexte]);
