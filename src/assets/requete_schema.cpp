@@ -37,7 +37,8 @@ std::optional<ReponseSchema> repondreSchema(const TableAssets& table, std::strin
     auto asset = table.servir(decoderPourcent(chemin));
     if (!asset) return std::nullopt;
     ReponseSchema reponse{std::move(asset->contenu), std::move(asset->typeContenu), std::nullopt};
-    if (reponse.typeContenu.starts_with("text/html")) reponse.politiqueSecurite = std::string(kPolitiqueSecuriteContenu);
+    if (reponse.typeContenu.starts_with("text/html"))
+        reponse.politiqueSecurite = std::string(kPolitiqueSecuriteContenu);
     return reponse;
 }
 

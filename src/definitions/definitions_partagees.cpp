@@ -43,9 +43,8 @@ bool drapeau(const Json& parent, const char* cle, const std::string& chemin) {
 
 bool estHoteValide(std::string_view hote) {
     // The host ends up in "https://" + host + "/": only a plain name may stand there.
-    return std::all_of(hote.begin(), hote.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
-    });
+    return std::all_of(hote.begin(), hote.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-'; });
 }
 
 bool estNumero(std::string_view numero) {

@@ -20,7 +20,7 @@ struct Produit {
 
 struct TableModule {
     std::string idModule;  // "module1" ... "module5"
-    std::string table;   // the store's table, also the `table` of a collaborator's change
+    std::string table;     // the store's table, also the `table` of a collaborator's change
 };
 
 // The five flags of a role. The LAN server decides on `peutEcrire` and `peutSupprimer`; the others
@@ -58,10 +58,10 @@ struct CommandeHote {
 
 struct DefinitionsPartagees {
     Produit produit;
-    std::vector<TableModule> tablesModules;  // in the file's order
-    std::vector<Role> roles;                 // in the file's order
-    std::string hoteWhatsApp;                // "wa.me": the only host the host ever opens links to
-    std::string numeroSupport;               // digits only: WhatsApp's recipient when a message names none
+    std::vector<TableModule> tablesModules;   // in the file's order
+    std::vector<Role> roles;                  // in the file's order
+    std::string hoteWhatsApp;                 // "wa.me": the only host the host ever opens links to
+    std::string numeroSupport;                // digits only: WhatsApp's recipient when a message names none
     std::vector<CommandeHote> commandesHote;  // in the file's order
 
     // The role's rights; none for a role the file does not name.

@@ -40,7 +40,8 @@ ResultatCommande lire_cle_sauvegarde_auto(const ServicesSysteme& systeme) {
         return ResultatCommande::rien();
     }
     if (ec) return echecSysteme(kCommande, kErreurLectureFichier, chemin, ec);
-    if (fs::is_directory(etat)) return echecSysteme(kCommande, kErreurLectureFichier, chemin, make_error_code(std::errc::is_a_directory));
+    if (fs::is_directory(etat))
+        return echecSysteme(kCommande, kErreurLectureFichier, chemin, make_error_code(std::errc::is_a_directory));
     const auto taille = fs::file_size(chemin, ec);
     if (ec) return echecSysteme(kCommande, kErreurLectureFichier, chemin, ec);
     if (taille > kTailleMaxCleSauvegardeAuto) {

@@ -4,8 +4,8 @@
 #include <variant>
 
 #include "fichiers/base64.hpp"
-#include "fichiers/ecriture_atomique.hpp"
 #include "fichiers/echec_systeme.hpp"
+#include "fichiers/ecriture_atomique.hpp"
 #include "fichiers/nettoyer_nom.hpp"
 #include "fichiers/texte_affichable.hpp"
 
@@ -33,7 +33,8 @@ ResultatCommande enregistrer_fichier_local(const ServicesSysteme& systeme, const
     // Written aside and renamed over: the user's PDF viewer, holding the previous version, sees the whole
     // old file or the whole new one, and a failed write leaves no partial file.
     const fs::path chemin = repertoire / fichier;
-    if (const auto erreur = ecrireFichierAtomique(chemin, octets)) return echecSysteme(kCommande, kErreurEcritureFichier, chemin, erreur);
+    if (const auto erreur = ecrireFichierAtomique(chemin, octets))
+        return echecSysteme(kCommande, kErreurEcritureFichier, chemin, erreur);
     // Opening is a courtesy: the file is saved whether or not a program shows it.
     if (ouvrirApres && systeme.ouvrirFichier) (void)systeme.ouvrirFichier(chemin);
     return ResultatCommande::texte(texteAffichable(chemin.string()));

@@ -19,7 +19,8 @@ bool estLienWhatsApp(std::string_view url) {
 
 ResultatCommande ouvrir_url_externe(const ServicesSysteme& systeme, const std::string& url) {
     if (!estLienWhatsApp(url)) return ResultatCommande::echec(std::string(kRefusAdresse));
-    if (auto erreur = systeme.ouvrirAdresse(url)) return ResultatCommande::echec(std::string(kErreurOuverture) + *erreur);
+    if (auto erreur = systeme.ouvrirAdresse(url))
+        return ResultatCommande::echec(std::string(kErreurOuverture) + *erreur);
     return ResultatCommande::rien();
 }
 

@@ -96,7 +96,8 @@ ResultatCommande supprimer_sauvegardes_auto(const ServicesSysteme& systeme, cons
     if (!repertoire) return ResultatCommande::echec(std::string(kErreurDossierSauvegardeAuto));
 
     const auto liste = nlohmann::json::parse(nomsJson, nullptr, false);
-    if (liste.is_discarded() || !liste.is_array()) return ResultatCommande::echec(std::string(kErreurListeNomsSauvegardes));
+    if (liste.is_discarded() || !liste.is_array())
+        return ResultatCommande::echec(std::string(kErreurListeNomsSauvegardes));
     // Every name is checked before the first removal: a bad list removes nothing.
     std::vector<std::string> noms;
     for (const auto& nom : liste) {

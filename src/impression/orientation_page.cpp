@@ -42,8 +42,8 @@ OrientationPage orientationDemandee(std::string_view html) {
         const std::size_t ouverture = vue.find('{', position);
         if (ouverture == std::string_view::npos) break;
         const std::size_t fermeture = vue.find('}', ouverture);
-        const std::string_view corps =
-            vue.substr(ouverture + 1, fermeture == std::string_view::npos ? std::string_view::npos : fermeture - ouverture - 1);
+        const std::string_view corps = vue.substr(
+            ouverture + 1, fermeture == std::string_view::npos ? std::string_view::npos : fermeture - ouverture - 1);
         if (valeurTaille(corps).find("landscape") != std::string_view::npos) return OrientationPage::paysage;
         position = ouverture;
     }

@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
                       ServicesSysteme{[] { return dossierDocuments(); }, [] { return dossierDonneesLocales(); },
                                       plateforme::ouvrirFichierParDefaut, plateforme::ouvrirAdresseParDefaut}};
 
-    const auto erreur = plateforme::executerFenetre(
-        *configuration, argc, argv, [&](std::string_view message) { return traiterMessagePasserelle(message, contexte); });
+    const auto erreur = plateforme::executerFenetre(*configuration, argc, argv, [&](std::string_view message) {
+        return traiterMessagePasserelle(message, contexte);
+    });
     if (erreur) {
         std::fprintf(stderr, "%s%s\n", std::string(kErreurDemarrage).c_str(), erreur->c_str());
         return 1;

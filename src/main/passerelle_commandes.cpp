@@ -5,8 +5,9 @@ namespace velmor {
 namespace {
 
 std::string repondre(const ResultatCommande& r) {
-    nlohmann::json reponse = r.ok ? nlohmann::json{{"ok", true}, {"valeur", r.valeur ? nlohmann::json(*r.valeur) : nullptr}}
-                                  : nlohmann::json{{"ok", false}, {"erreur", r.erreur}};
+    nlohmann::json reponse =
+        r.ok ? nlohmann::json{{"ok", true}, {"valeur", r.valeur ? nlohmann::json(*r.valeur) : nullptr}}
+             : nlohmann::json{{"ok", false}, {"erreur", r.erreur}};
     // Invalid UTF-8 in a value (a path, a peer's text) is replaced rather than failing the reply.
     return reponse.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -75,7 +75,8 @@ const std::array<Commande, 15> kCommandes{{
      [](const nlohmann::json&, Contexte& c) { return dossier_sauvegardes_auto_defaut(c.systeme); }},
     {{"ecrire_sauvegarde_auto", kEcrireSauvegarde, TypeResultat::texte},
      [](const nlohmann::json& a, Contexte& c) {
-         return ecrire_sauvegarde_auto(c.systeme, texte(a, "dossier"), texte(a, "nomFichier"), texte(a, "contenuBase64"));
+         return ecrire_sauvegarde_auto(c.systeme, texte(a, "dossier"), texte(a, "nomFichier"),
+                                       texte(a, "contenuBase64"));
      }},
     {{"lister_sauvegardes_auto", kDossierSauvegardes, TypeResultat::json},
      [](const nlohmann::json& a, Contexte& c) { return lister_sauvegardes_auto(c.systeme, texte(a, "dossier")); }},
@@ -84,7 +85,9 @@ const std::array<Commande, 15> kCommandes{{
          return supprimer_sauvegardes_auto(c.systeme, texte(a, "dossier"), texte(a, "noms"));
      }},
     {{"enregistrer_cle_sauvegarde_auto", kCleSauvegarde, TypeResultat::rien},
-     [](const nlohmann::json& a, Contexte& c) { return enregistrer_cle_sauvegarde_auto(c.systeme, texte(a, "contenu")); }},
+     [](const nlohmann::json& a, Contexte& c) {
+         return enregistrer_cle_sauvegarde_auto(c.systeme, texte(a, "contenu"));
+     }},
     {{"lire_cle_sauvegarde_auto", {}, TypeResultat::texte_ou_rien},
      [](const nlohmann::json&, Contexte& c) { return lire_cle_sauvegarde_auto(c.systeme); }},
     {{"effacer_cle_sauvegarde_auto", {}, TypeResultat::rien},
@@ -96,7 +99,8 @@ const std::array<Commande, 15> kCommandes{{
 ResultatCommande executerCommande(std::string_view nom, const nlohmann::json& args, Contexte& contexte) {
     for (const auto& commande : kCommandes) {
         if (commande.signature.nom != nom) continue;
-        if (auto erreur = verifierArguments(commande.signature.parametres, args)) return ResultatCommande::echec(*erreur);
+        if (auto erreur = verifierArguments(commande.signature.parametres, args))
+            return ResultatCommande::echec(*erreur);
         try {
             return commande.executer(args, contexte);
         } catch (const std::exception& e) {

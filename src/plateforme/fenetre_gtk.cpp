@@ -27,8 +27,8 @@ gboolean surDecision(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolic
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     const std::string_view adresse = uri != nullptr ? uri : "";
-    for (std::string_view permis : {std::string_view("velmor:"), std::string_view("about:"),
-                                    std::string_view("blob:"), std::string_view("data:")}) {
+    for (std::string_view permis : {std::string_view("velmor:"), std::string_view("about:"), std::string_view("blob:"),
+                                    std::string_view("data:")}) {
         if (adresse.starts_with(permis)) return FALSE;
     }
     webkit_policy_decision_ignore(decision);
@@ -103,9 +103,9 @@ std::optional<std::string> executerFenetre(const ConfigurationApplication& confi
     etat.version = configuration.version;
 
     // Persistent website data: IndexedDB and localStorage survive a restart.
-    WebKitWebsiteDataManager* donnees = webkit_website_data_manager_new(
-        "base-data-directory", configuration.dossierDonneesWeb.c_str(), "base-cache-directory",
-        configuration.dossierCacheWeb.c_str(), nullptr);
+    WebKitWebsiteDataManager* donnees =
+        webkit_website_data_manager_new("base-data-directory", configuration.dossierDonneesWeb.c_str(),
+                                        "base-cache-directory", configuration.dossierCacheWeb.c_str(), nullptr);
     WebKitWebContext* contexte = webkit_web_context_new_with_website_data_manager(donnees);
     g_object_unref(donnees);
     // One local page, no browsing history: keep the engine's memory caches small.
@@ -117,9 +117,9 @@ std::optional<std::string> executerFenetre(const ConfigurationApplication& confi
     }
 
     WebKitUserContentManager* contenu = webkit_user_content_manager_new();
-    etat.vue = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, "user-content-manager",
-                                            contenu, "is-controlled-by-automation",
-                                            configuration.automation ? TRUE : FALSE, nullptr));
+    etat.vue =
+        WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexte, "user-content-manager", contenu,
+                                     "is-controlled-by-automation", configuration.automation ? TRUE : FALSE, nullptr));
     installerPasserelle(contenu, etat.vue, std::move(traiter));
     if (configuration.mesureDemarrage) installerMesureDemarrage(contenu);
     g_signal_connect(etat.vue, "decide-policy", G_CALLBACK(surDecision), nullptr);

@@ -39,7 +39,8 @@ void fermerMaintenant(EtatFermeture* etat) {
 void surFinDerniereSauvegarde(GObject* source, GAsyncResult* resultat, gpointer donnees) {
     auto* etat = static_cast<EtatFermeture*>(donnees);
     GError* erreur = nullptr;
-    JSCValue* valeur = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), resultat, &erreur);
+    JSCValue* valeur =
+        webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), resultat, &erreur);
     if (valeur != nullptr) g_object_unref(valeur);
     if (erreur != nullptr) {
         // The page shows its own failures to the user; here only the diagnostic line, and nothing once the
@@ -108,7 +109,8 @@ void installerFermetureAvecSauvegarde(GtkWidget* fenetre, WebKitWebView* vue, gu
     g_signal_connect(fenetre, "destroy", G_CALLBACK(surDestruction), etat);
     // The session's end (log-out, shutdown, the terminal closed or Ctrl+C) is a close request too, handled
     // in the event loop rather than ending the process in the middle of whatever it was doing.
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) etat->signaux.push_back(g_unix_signal_add(signal, surSignalSysteme, etat));
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        etat->signaux.push_back(g_unix_signal_add(signal, surSignalSysteme, etat));
 }
 
 }  // namespace velmor::plateforme

@@ -31,7 +31,8 @@ std::string nomImprimanteFichier() {
     std::string nom;
     gtk_enumerate_printers(
         [](GtkPrinter* imprimante, gpointer donnees) -> gboolean {
-            if (g_strcmp0(G_OBJECT_TYPE_NAME(gtk_printer_get_backend(imprimante)), "GtkPrintBackendFile") != 0) return FALSE;
+            if (g_strcmp0(G_OBJECT_TYPE_NAME(gtk_printer_get_backend(imprimante)), "GtkPrintBackendFile") != 0)
+                return FALSE;
             *static_cast<std::string*>(donnees) = gtk_printer_get_name(imprimante);
             return TRUE;
         },
@@ -63,15 +64,16 @@ void lancer(const EtatImpression& etat, WebKitWebView* vue, impression::Orientat
     GtkPaperSize* a4 = gtk_paper_size_new(GTK_PAPER_NAME_A4);
     gtk_page_setup_set_paper_size(mise, a4);
     gtk_paper_size_free(a4);
-    const GtkPageOrientation sens =
-        orientation == impression::OrientationPage::paysage ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT;
+    const GtkPageOrientation sens = orientation == impression::OrientationPage::paysage ? GTK_PAGE_ORIENTATION_LANDSCAPE
+                                                                                        : GTK_PAGE_ORIENTATION_PORTRAIT;
     gtk_page_setup_set_orientation(mise, sens);
     webkit_print_operation_set_page_setup(operation, mise);
     g_object_unref(mise);
 
     GtkPrintSettings* reglages = gtk_print_settings_new();
     gtk_print_settings_set_orientation(reglages, sens);
-    gtk_print_settings_set_paper_size(reglages, gtk_page_setup_get_paper_size(webkit_print_operation_get_page_setup(operation)));
+    gtk_print_settings_set_paper_size(reglages,
+                                      gtk_page_setup_get_paper_size(webkit_print_operation_get_page_setup(operation)));
     if (!etat.adresseFichier.empty()) {
         gtk_print_settings_set_printer(reglages, nomImprimanteFichier().c_str());
         gtk_print_settings_set(reglages, GTK_PRINT_SETTINGS_OUTPUT_URI, etat.adresseFichier.c_str());
@@ -120,11 +122,11 @@ void surCopieChargee(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer don
 void imprimerCopie(const EtatImpression& etat, const std::string& html) {
     // The copy runs no script: the printable page needs none.
     WebKitSettings* reglages = webkit_settings_new_with_settings("enable-javascript", FALSE, nullptr);
-    auto* copie = new Copie{&etat,
-                            WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context",
-                                                         webkit_web_view_get_context(etat.vue), "settings", reglages,
-                                                         nullptr)),
-                            impression::orientationDemandee(html)};
+    auto* copie =
+        new Copie{&etat,
+                  WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context",
+                                               webkit_web_view_get_context(etat.vue), "settings", reglages, nullptr)),
+                  impression::orientationDemandee(html)};
     g_object_unref(reglages);
     g_signal_connect(copie->vue, "load-changed", G_CALLBACK(surCopieChargee), copie);
     webkit_web_view_load_html(copie->vue, html.c_str(), "about:blank");
@@ -179,8 +181,9 @@ void installerImpression(WebKitWebView* vue, GtkWindow* fenetre, WebKitUserConte
         g_clear_error(&erreur);
         g_signal_connect(contenu, "script-message-received::velmorImpression", G_CALLBACK(surMessageImpression), &etat);
         webkit_user_content_manager_register_script_message_handler(contenu, "velmorImpression");
-        WebKitUserScript* script = webkit_user_script_new(kScriptImpressionSansDialogue, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        WebKitUserScript* script =
+            webkit_user_script_new(kScriptImpressionSansDialogue, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
         webkit_user_content_manager_add_script(contenu, script);
         webkit_user_script_unref(script);
     }

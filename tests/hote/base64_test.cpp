@@ -19,12 +19,12 @@ TEST(Base64, DecodeLeTexteDeLInterface) {
         {"QQ==", "A"},
         {"QUI=", "AB"},
         {"QUJD", "ABC"},
-        {"QQ", "A"},                                    // padding may be absent
-        {"QUJD\r\nREVG\r\n", "ABCDEF"},                 // broken over lines with CR LF
-        {" Q U\tJ\fD ", "ABC"},                         // every kind of white space is skipped
-        {"QQ==*garbage after padding", "A"},            // reading stops at the first "="
-        {"+/8=", std::string("\xfb\xff", 2)},          // the two non-alphanumeric letters
-        {"QUJDR", "ABC"},                               // leftover bits are dropped
+        {"QQ", "A"},                           // padding may be absent
+        {"QUJD\r\nREVG\r\n", "ABCDEF"},        // broken over lines with CR LF
+        {" Q U\tJ\fD ", "ABC"},                // every kind of white space is skipped
+        {"QQ==*garbage after padding", "A"},   // reading stops at the first "="
+        {"+/8=", std::string("\xfb\xff", 2)},  // the two non-alphanumeric letters
+        {"QUJDR", "ABC"},                      // leftover bits are dropped
         {"AAEC/w==", std::string("\x00\x01\x02\xff", 4)},
     };
     for (const auto& c : cas) EXPECT_EQ(decode(c.texte), c.attendu) << c.texte;

@@ -37,12 +37,13 @@ protected:
     velmor::essais::DossierTemporaire tmp;
     fs::path donnees = tmp.chemin() / "share";
     fs::path cle = donnees / "VELMOR" / "sauvegarde-auto.json";
-    velmor::Contexte contexte =
-        velmor::essais::contexteEssai(tmp.chemin() / "Documents", std::make_shared<velmor::essais::Ouvertures>(), donnees);
+    velmor::Contexte contexte = velmor::essais::contexteEssai(tmp.chemin() / "Documents",
+                                                              std::make_shared<velmor::essais::Ouvertures>(), donnees);
 
     // The reply as the page receives it.
     json appeler(const char* commande, const json& args = json::object()) {
-        return json::parse(velmor::traiterMessagePasserelle(json{{"commande", commande}, {"args", args}}.dump(), contexte));
+        return json::parse(
+            velmor::traiterMessagePasserelle(json{{"commande", commande}, {"args", args}}.dump(), contexte));
     }
 };
 
@@ -51,7 +52,8 @@ TEST_F(CleSauvegardeAuto, PriveeDesLaCreationEtApresRemplacementQuelQueSoitLUmas
         fs::remove_all(donnees);
         UmaskTemporaire umask(masque);
         const std::string premiere = R"({"cle":"AAEC","sel":"c2Vs","iterations":600000,"dossier":""})";
-        EXPECT_EQ(appeler("enregistrer_cle_sauvegarde_auto", {{"contenu", premiere}}), (json{{"ok", true}, {"valeur", nullptr}}));
+        EXPECT_EQ(appeler("enregistrer_cle_sauvegarde_auto", {{"contenu", premiere}}),
+                  (json{{"ok", true}, {"valeur", nullptr}}));
         EXPECT_EQ(modeDe(cle.parent_path()), 0700u) << "umask " << masque;
         EXPECT_EQ(modeDe(cle), 0600u) << "umask " << masque;
         EXPECT_EQ(appeler("lire_cle_sauvegarde_auto"), (json{{"ok", true}, {"valeur", premiere}}));
@@ -86,17 +88,20 @@ TEST_F(CleSauvegardeAuto, AbsenteEffaceeOuImpossibleAEcrire) {
 
     EXPECT_EQ(appeler("enregistrer_cle_sauvegarde_auto", {{"contenu", std::string(64 * 1024 + 1, 'x')}}),
               (json{{"ok", false}, {"erreur", "Clé de sauvegarde trop volumineuse."}}));
-    EXPECT_EQ(appeler("enregistrer_cle_sauvegarde_auto"), (json{{"ok", false}, {"erreur", "Argument manquant : contenu"}}));
+    EXPECT_EQ(appeler("enregistrer_cle_sauvegarde_auto"),
+              (json{{"ok", false}, {"erreur", "Argument manquant : contenu"}}));
     EXPECT_FALSE(fs::exists(cle));
 
     // The local data folder's parent is a file (root ignores permissions, so this stands for a folder the
     // user cannot write to).
     fs::remove_all(donnees);
     std::ofstream(donnees) << "pas un dossier";
-    EXPECT_EQ(appeler("enregistrer_cle_sauvegarde_auto", {{"contenu", "{}"}}),
-              (json{{"ok", false}, {"erreur", "Création dossier impossible : un élément du chemin n'est pas un dossier"}}));
-    EXPECT_EQ(appeler("lire_cle_sauvegarde_auto"),
-              (json{{"ok", false}, {"erreur", "Lecture fichier impossible : un élément du chemin n'est pas un dossier"}}));
+    EXPECT_EQ(
+        appeler("enregistrer_cle_sauvegarde_auto", {{"contenu", "{}"}}),
+        (json{{"ok", false}, {"erreur", "Création dossier impossible : un élément du chemin n'est pas un dossier"}}));
+    EXPECT_EQ(
+        appeler("lire_cle_sauvegarde_auto"),
+        (json{{"ok", false}, {"erreur", "Lecture fichier impossible : un élément du chemin n'est pas un dossier"}}));
 }
 
 }  // namespace

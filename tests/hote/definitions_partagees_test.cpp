@@ -15,8 +15,8 @@
 namespace {
 
 using velmor::definitions::DefinitionsPartagees;
-using velmor::definitions::DroitsRole;
 using velmor::definitions::definitionsPartagees;
+using velmor::definitions::DroitsRole;
 using Json = nlohmann::ordered_json;
 
 std::string fichierSource() {
@@ -56,8 +56,9 @@ TEST(DefinitionsPartagees, LeHoteLitCeQueLeFichierDit) {
     i = 0;
     for (const auto& [role, droits] : fichier["roles"].items()) {
         EXPECT_EQ(d.roles[i].nom, role);
-        EXPECT_EQ(d.roles[i].droits, (DroitsRole{droits["peutEcrire"], droits["peutSupprimer"], droits["peutGererEquipe"],
-                                                  droits["peutGererParametres"], droits["peutVoirAudit"]}))
+        EXPECT_EQ(d.roles[i].droits,
+                  (DroitsRole{droits["peutEcrire"], droits["peutSupprimer"], droits["peutGererEquipe"],
+                              droits["peutGererParametres"], droits["peutVoirAudit"]}))
             << role;
         ++i;
     }
@@ -111,7 +112,8 @@ TEST(DefinitionsPartagees, LeServeurDecideSelonLesDroitsDuRole) {
         EXPECT_EQ(velmor::lan::roleEcrit(c.role), c.ecrit) << c.role;
         EXPECT_EQ(velmor::lan::roleSupprime(c.role), c.supprime) << c.role;
     }
-    for (const auto& t : definitionsPartagees().tablesModules) EXPECT_TRUE(velmor::lan::estTableModule(t.table)) << t.table;
+    for (const auto& t : definitionsPartagees().tablesModules)
+        EXPECT_TRUE(velmor::lan::estTableModule(t.table)) << t.table;
     for (const char* autre : {"comptes", "meta", "journal_audit", "module1", ""})
         EXPECT_FALSE(velmor::lan::estTableModule(autre)) << autre;
 }
@@ -141,7 +143,8 @@ TEST(DefinitionsPartagees, UnFichierFautifEstRefuseEnDisantOu) {
         {sans([](Json& j) { j["roles"]["lecteur"]["peutEcrire"] = "non"; }),
          "valeur absente ou invalide : roles.lecteur.peutEcrire"},
         // The host is put into "https://" + host + "/": nothing but a plain name may stand there.
-        {sans([](Json& j) { j["whatsapp"]["hote"] = "wa.me/@evil.example"; }), "valeur absente ou invalide : whatsapp.hote"},
+        {sans([](Json& j) { j["whatsapp"]["hote"] = "wa.me/@evil.example"; }),
+         "valeur absente ou invalide : whatsapp.hote"},
         {sans([](Json& j) { j["whatsapp"]["numero_support"] = "+225 07"; }),
          "valeur absente ou invalide : whatsapp.numero_support"},
         {sans([](Json& j) { j.erase("commandes_hote"); }), "valeur absente ou invalide : commandes_hote"},

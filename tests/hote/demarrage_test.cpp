@@ -97,8 +97,8 @@ TEST(Demarrage, UnEchecDeLaConfigurationDonneUnMessageFrancaisSansArreterBrutale
          },
          debut + "configuration impossible (accès refusé)", "create_directories"},
         {[] { throw std::bad_alloc(); }, debut + "configuration impossible (mémoire insuffisante)", ""},
-        {[] { throw std::runtime_error("basic_string::_M_create"); }, debut + "configuration impossible (erreur interne)",
-         "basic_string::_M_create"},
+        {[] { throw std::runtime_error("basic_string::_M_create"); },
+         debut + "configuration impossible (erreur interne)", "basic_string::_M_create"},
         {[] { throw 42; }, debut + "configuration impossible (erreur interne)", "exception sans message"},
     };
     for (const auto& c : cas) {

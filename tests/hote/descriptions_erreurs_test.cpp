@@ -48,9 +48,11 @@ TEST(DescriptionErreurSysteme, ChaqueErreurCouranteAUnTexteFrancais) {
         EXPECT_EQ(descriptionErreurSysteme(std::error_code(c.numero, std::generic_category())), c.texte) << c.numero;
         EXPECT_EQ(descriptionErreurSysteme(std::error_code(c.numero, std::system_category())), c.texte) << c.numero;
     }
-    EXPECT_EQ(descriptionErreurSysteme(std::make_error_code(std::errc::no_space_on_device)), "espace disque insuffisant");
+    EXPECT_EQ(descriptionErreurSysteme(std::make_error_code(std::errc::no_space_on_device)),
+              "espace disque insuffisant");
     // Errors that are not the system's (here a stream's) are unexpected, whatever their number.
-    EXPECT_EQ(descriptionErreurSysteme(std::make_error_code(std::io_errc::stream)), "erreur système inattendue (code 1)");
+    EXPECT_EQ(descriptionErreurSysteme(std::make_error_code(std::io_errc::stream)),
+              "erreur système inattendue (code 1)");
 }
 
 TEST(DescriptionErreurJson, ViderCouperOuSeTromper) {

@@ -36,8 +36,8 @@ TEST(DossiersUtilisateur, DocumentsParOrdreDePriorite) {
     const auto config = tmp.chemin() / "config";
     std::filesystem::create_directories(config);
     std::ofstream(config / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                 "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
-                                                 "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n";
+                                                "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
+                                                "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n";
     const std::string conf = config.string();
     const std::pair<Environnement, std::filesystem::path> cas[] = {
         {{{"USERPROFILE", "/p"}, {"HOME", "/h"}, {"LOCALAPPDATA", "/l"}}, "/p/Documents"},

@@ -106,8 +106,8 @@ TEST_F(EcritureAtomique, UnEchecAuRemplacementGardeLaCibleEtRetireLeProvisoire) 
 TEST_F(EcritureAtomique, UnFichierPriveNEstLisibleQueParSonProprietaire) {
     // Even when it replaces a file anyone could read.
     std::ofstream(cible) << "lisible par tous";
-    fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                               fs::perms::others_read);
+    fs::permissions(cible,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     ASSERT_FALSE(ecrireFichierAtomique(cible, "sessions", AccesFichier::Prive));
     EXPECT_EQ(modeDe(cible), 0600u);
     EXPECT_EQ(lire(cible), "sessions");

@@ -26,7 +26,8 @@ std::string lire(const fs::path& p) {
 
 std::vector<std::string> contenuDe(const fs::path& dossier) {
     std::vector<std::string> noms;
-    for (const auto& e : fs::recursive_directory_iterator(dossier)) noms.push_back(fs::relative(e.path(), dossier).string());
+    for (const auto& e : fs::recursive_directory_iterator(dossier))
+        noms.push_back(fs::relative(e.path(), dossier).string());
     std::sort(noms.begin(), noms.end());
     return noms;
 }
@@ -52,7 +53,8 @@ TEST_F(EnregistrerFichierLocal, EcritLesOctetsEtRemplaceLAncienFichier) {
     const fs::path attendu = documents / "VELMOR Studio CM Pro" / "rapport.csv";
     EXPECT_EQ(r.valeur, attendu.string());
     EXPECT_EQ(lire(attendu), std::string("\x00\xff\x0a\x0d", 4));
-    EXPECT_EQ(contenuDe(documents), (std::vector<std::string>{"VELMOR Studio CM Pro", "VELMOR Studio CM Pro/rapport.csv"}));
+    EXPECT_EQ(contenuDe(documents),
+              (std::vector<std::string>{"VELMOR Studio CM Pro", "VELMOR Studio CM Pro/rapport.csv"}));
     EXPECT_TRUE(ouvertures->demandes.empty());
 }
 

@@ -12,16 +12,16 @@ struct Cas {
 TEST(NettoyerNom, NomsCommeLesDonneLInterfaceEtLesAttaques) {
     const Cas cas[] = {
         {"VELMOR Studio CM Pro", "VELMOR Studio CM Pro"},
-        {"Éditions/2026", "_ditions_2026"},          // one "_" per character, not per UTF-8 byte
-        {"Reçu 😀.pdf", "Re_u _.pdf"},               // four-byte sequence: still one "_"
-        {"..\\..\\x.pdf", "document-velmor.pdf"},    // still holds ".." after cleaning
+        {"Éditions/2026", "_ditions_2026"},        // one "_" per character, not per UTF-8 byte
+        {"Reçu 😀.pdf", "Re_u _.pdf"},              // four-byte sequence: still one "_"
+        {"..\\..\\x.pdf", "document-velmor.pdf"},  // still holds ".." after cleaning
         {"../../etc/passwd", "document-velmor.pdf"},
-        {"/etc/passwd", "_etc_passwd"},              // no separator survives
+        {"/etc/passwd", "_etc_passwd"},  // no separator survives
         {"   ", "document-velmor.pdf"},
         {"", "document-velmor.pdf"},
         {".rapport.csv.", "rapport.csv"},
-        {"  .cache. ", "cache"},                      // spaces trimmed before the dots
-        {". x .", " x "},                             // dots removed after trimming: inner spaces stay
+        {"  .cache. ", "cache"},  // spaces trimmed before the dots
+        {". x .", " x "},         // dots removed after trimming: inner spaces stay
         {"...", "document-velmor.pdf"},
         {"a..b", "document-velmor.pdf"},
         {"a.b-c_d", "a.b-c_d"},

@@ -34,14 +34,16 @@ TEST(PasserelleCommandes, ReponsesDeSucces) {
     velmor::essais::DossierTemporaire tmp;
     auto contexte = velmor::essais::contexteEssai(tmp.chemin(), std::make_shared<velmor::essais::Ouvertures>());
     // Absent or null arguments mean "no arguments".
-    for (std::string_view message : {R"({"commande":"etat_serveur_wifi"})", R"({"commande":"etat_serveur_wifi","args":null})"}) {
+    for (std::string_view message :
+         {R"({"commande":"etat_serveur_wifi"})", R"({"commande":"etat_serveur_wifi","args":null})"}) {
         const auto reponse = json::parse(velmor::traiterMessagePasserelle(message, contexte));
         EXPECT_EQ(reponse["ok"], true);
         EXPECT_EQ(json::parse(reponse["valeur"].get<std::string>())["revision"], 1);
     }
     // "Nothing" is a null value.
-    EXPECT_EQ(json::parse(velmor::traiterMessagePasserelle(R"({"commande":"arreter_serveur_wifi","args":{}})", contexte)),
-              (json{{"ok", true}, {"valeur", nullptr}}));
+    EXPECT_EQ(
+        json::parse(velmor::traiterMessagePasserelle(R"({"commande":"arreter_serveur_wifi","args":{}})", contexte)),
+        (json{{"ok", true}, {"valeur", nullptr}}));
 }
 
 }  // namespace

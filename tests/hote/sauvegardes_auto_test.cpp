@@ -32,7 +32,8 @@ std::string lire(const fs::path& p) {
 std::vector<std::string> contenuDe(const fs::path& dossier) {
     std::vector<std::string> noms;
     if (!fs::exists(dossier)) return noms;
-    for (const auto& e : fs::recursive_directory_iterator(dossier)) noms.push_back(fs::relative(e.path(), dossier).string());
+    for (const auto& e : fs::recursive_directory_iterator(dossier))
+        noms.push_back(fs::relative(e.path(), dossier).string());
     std::sort(noms.begin(), noms.end());
     return noms;
 }
@@ -41,7 +42,8 @@ class SauvegardesAuto : public ::testing::Test {
 protected:
     velmor::essais::DossierTemporaire tmp;
     fs::path documents = tmp.chemin() / "Documents";
-    velmor::Contexte contexte = velmor::essais::contexteEssai(documents, std::make_shared<velmor::essais::Ouvertures>());
+    velmor::Contexte contexte =
+        velmor::essais::contexteEssai(documents, std::make_shared<velmor::essais::Ouvertures>());
 
     velmor::ResultatCommande appeler(const char* commande, const json& args) {
         return executerCommande(commande, args, contexte);
@@ -60,8 +62,8 @@ TEST(NomSauvegardeAuto, SeulLeModeleExactEstAccepte) {
     const std::pair<std::string, bool> cas[] = {
         {"VELMOR-auto-2026-03-01_09-15-00.json", true},
         {"VELMOR-auto-0000-00-00_00-00-00.json", true},
-        {"VELMOR-auto-2026-03-01_09-15-0.json", false},     // a digit short
-        {"VELMOR-auto-2026-03-01_09-15-000.json", false},   // a digit too many
+        {"VELMOR-auto-2026-03-01_09-15-0.json", false},    // a digit short
+        {"VELMOR-auto-2026-03-01_09-15-000.json", false},  // a digit too many
         {"VELMOR-auto-2026-03-01_09-15-0a.json", false},
         {"VELMOR-auto-2026-03-01 09-15-00.json", false},
         {"VELMOR-auto-2026-03-01_09:15:00.json", false},
@@ -89,35 +91,50 @@ TEST_F(SauvegardesAuto, LesRefusNEcriventEtNeSuppriment) {
         json args;
         const char* erreur;
     } cas[] = {
-        {"ecrire_sauvegarde_auto", {{"dossier", dossier}, {"nomFichier", "../VELMOR-auto-2026-03-01_09-15-00.json"}, {"contenuBase64", "e30="}},
+        {"ecrire_sauvegarde_auto",
+         {{"dossier", dossier}, {"nomFichier", "../VELMOR-auto-2026-03-01_09-15-00.json"}, {"contenuBase64", "e30="}},
          "Nom de fichier de sauvegarde invalide."},
-        {"ecrire_sauvegarde_auto", {{"dossier", dossier}, {"nomFichier", "notes.txt"}, {"contenuBase64", "e30="}},
+        {"ecrire_sauvegarde_auto",
+         {{"dossier", dossier}, {"nomFichier", "notes.txt"}, {"contenuBase64", "e30="}},
          "Nom de fichier de sauvegarde invalide."},
-        {"ecrire_sauvegarde_auto", {{"dossier", "Sauvegardes"}, {"nomFichier", kNom2}, {"contenuBase64", "e30="}},
+        {"ecrire_sauvegarde_auto",
+         {{"dossier", "Sauvegardes"}, {"nomFichier", kNom2}, {"contenuBase64", "e30="}},
          "Dossier de sauvegarde invalide : un chemin absolu est attendu."},
-        {"ecrire_sauvegarde_auto", {{"dossier", "./x"}, {"nomFichier", kNom2}, {"contenuBase64", "e30="}},
+        {"ecrire_sauvegarde_auto",
+         {{"dossier", "./x"}, {"nomFichier", kNom2}, {"contenuBase64", "e30="}},
          "Dossier de sauvegarde invalide : un chemin absolu est attendu."},
-        {"ecrire_sauvegarde_auto", {{"dossier", "~/Sauvegardes"}, {"nomFichier", kNom2}, {"contenuBase64", "e30="}},
+        {"ecrire_sauvegarde_auto",
+         {{"dossier", "~/Sauvegardes"}, {"nomFichier", kNom2}, {"contenuBase64", "e30="}},
          "Dossier de sauvegarde invalide : un chemin absolu est attendu."},
-        {"ecrire_sauvegarde_auto", {{"dossier", dossier + std::string("\0/autre", 7)}, {"nomFichier", kNom2}, {"contenuBase64", "e30="}},
+        {"ecrire_sauvegarde_auto",
+         {{"dossier", dossier + std::string("\0/autre", 7)}, {"nomFichier", kNom2}, {"contenuBase64", "e30="}},
          "Dossier de sauvegarde invalide : un chemin absolu est attendu."},
-        {"ecrire_sauvegarde_auto", {{"dossier", dossier}, {"nomFichier", kNom2}, {"contenuBase64", "e3*="}},
+        {"ecrire_sauvegarde_auto",
+         {{"dossier", dossier}, {"nomFichier", kNom2}, {"contenuBase64", "e3*="}},
          "Caractère base64 invalide"},
         {"ecrire_sauvegarde_auto", {{"dossier", dossier}, {"nomFichier", kNom2}}, "Argument manquant : contenuBase64"},
-        {"lister_sauvegardes_auto", {{"dossier", "relatif"}}, "Dossier de sauvegarde invalide : un chemin absolu est attendu."},
+        {"lister_sauvegardes_auto",
+         {{"dossier", "relatif"}},
+         "Dossier de sauvegarde invalide : un chemin absolu est attendu."},
         {"lister_sauvegardes_auto", json::object(), "Argument manquant : dossier"},
         // One bad name among good ones: nothing at all is removed.
-        {"supprimer_sauvegardes_auto", {{"dossier", dossier}, {"noms", json::array({kNom1, "../../etc/passwd"}).dump()}},
+        {"supprimer_sauvegardes_auto",
+         {{"dossier", dossier}, {"noms", json::array({kNom1, "../../etc/passwd"}).dump()}},
          "Nom de fichier de sauvegarde invalide."},
-        {"supprimer_sauvegardes_auto", {{"dossier", dossier}, {"noms", json::array({kNom1, "Sauvegardes"}).dump()}},
+        {"supprimer_sauvegardes_auto",
+         {{"dossier", dossier}, {"noms", json::array({kNom1, "Sauvegardes"}).dump()}},
          "Nom de fichier de sauvegarde invalide."},
-        {"supprimer_sauvegardes_auto", {{"dossier", dossier}, {"noms", json::array({kNom1, 3}).dump()}},
+        {"supprimer_sauvegardes_auto",
+         {{"dossier", dossier}, {"noms", json::array({kNom1, 3}).dump()}},
          "Liste de fichiers invalide : un tableau JSON de noms est attendu."},
-        {"supprimer_sauvegardes_auto", {{"dossier", dossier}, {"noms", kNom1}},
+        {"supprimer_sauvegardes_auto",
+         {{"dossier", dossier}, {"noms", kNom1}},
          "Liste de fichiers invalide : un tableau JSON de noms est attendu."},
-        {"supprimer_sauvegardes_auto", {{"dossier", dossier}, {"noms", json::array({kNom1})}},
+        {"supprimer_sauvegardes_auto",
+         {{"dossier", dossier}, {"noms", json::array({kNom1})}},
          "Argument invalide : noms (texte attendu)"},
-        {"supprimer_sauvegardes_auto", {{"dossier", "."}, {"noms", json::array({kNom1}).dump()}},
+        {"supprimer_sauvegardes_auto",
+         {{"dossier", "."}, {"noms", json::array({kNom1}).dump()}},
          "Dossier de sauvegarde invalide : un chemin absolu est attendu."},
     };
     for (const auto& c : cas) {
@@ -192,15 +209,20 @@ TEST_F(SauvegardesAuto, EchecsDuSystemeEnFrancais) {
         json args;
         const char* erreur;
     } cas[] = {
-        {"ecrire_sauvegarde_auto", {{"dossier", sousFichier.string()}, {"nomFichier", kNom1}, {"contenuBase64", "e30="}},
+        {"ecrire_sauvegarde_auto",
+         {{"dossier", sousFichier.string()}, {"nomFichier", kNom1}, {"contenuBase64", "e30="}},
          "Création dossier impossible : un élément du chemin n'est pas un dossier"},
-        {"ecrire_sauvegarde_auto", {{"dossier", (tmp.chemin() / "fichier").string()}, {"nomFichier", kNom1}, {"contenuBase64", "e30="}},
+        {"ecrire_sauvegarde_auto",
+         {{"dossier", (tmp.chemin() / "fichier").string()}, {"nomFichier", kNom1}, {"contenuBase64", "e30="}},
          "Création dossier impossible : un élément du chemin n'est pas un dossier"},
-        {"ecrire_sauvegarde_auto", {{"dossier", dossier.string()}, {"nomFichier", kNom3}, {"contenuBase64", "e30="}},
+        {"ecrire_sauvegarde_auto",
+         {{"dossier", dossier.string()}, {"nomFichier", kNom3}, {"contenuBase64", "e30="}},
          "Écriture fichier impossible : un dossier porte déjà ce nom"},
-        {"lister_sauvegardes_auto", {{"dossier", sousFichier.string()}},
+        {"lister_sauvegardes_auto",
+         {{"dossier", sousFichier.string()}},
          "Lecture dossier impossible : un élément du chemin n'est pas un dossier"},
-        {"lister_sauvegardes_auto", {{"dossier", (tmp.chemin() / "fichier").string()}},
+        {"lister_sauvegardes_auto",
+         {{"dossier", (tmp.chemin() / "fichier").string()}},
          "Lecture dossier impossible : un élément du chemin n'est pas un dossier"},
     };
     for (const auto& c : cas) {
@@ -210,7 +232,8 @@ TEST_F(SauvegardesAuto, EchecsDuSystemeEnFrancais) {
     }
     // A folder that was never made is simply empty.
     EXPECT_EQ(lister((tmp.chemin() / "jamais cree").string()), std::vector<std::string>{});
-    EXPECT_EQ(contenuDe(tmp.chemin()), (std::vector<std::string>{"Sauvegardes", std::string("Sauvegardes/") + kNom3, "fichier"}));
+    EXPECT_EQ(contenuDe(tmp.chemin()),
+              (std::vector<std::string>{"Sauvegardes", std::string("Sauvegardes/") + kNom3, "fichier"}));
 }
 
 TEST_F(SauvegardesAuto, DisquePleinGardeLaSauvegardePrecedente) {

@@ -26,8 +26,8 @@ std::string fichierSource(const char* relatif) {
 TEST(TableAssets, LeGenerateurRestitueChaqueFichierOctetPourOctet) {
     const auto& table = tableEssai();
     ASSERT_EQ(table.entrees().size(), 6u);
-    for (const char* relatif : {"index.html", "assets/app-1a2b.js", "assets/vide.css", "aide/index.html",
-                                "tarifs.html", "medias/logos/octets.png"}) {
+    for (const char* relatif : {"index.html", "assets/app-1a2b.js", "assets/vide.css", "aide/index.html", "tarifs.html",
+                                "medias/logos/octets.png"}) {
         const auto a = table.exact(std::string("/") + relatif);
         ASSERT_TRUE(a) << relatif;
         EXPECT_EQ(a->contenu, fichierSource(relatif)) << relatif;
@@ -49,10 +49,10 @@ TEST(TableAssets, RepliDUneInterfaceAPageUnique) {
         {"/index.html", "/index.html"},
         {"/assets/app-1a2b.js", "/assets/app-1a2b.js"},
         {"assets/app-1a2b.js", "/assets/app-1a2b.js"},  // leading "/" is optional
-        {"/tarifs", "/tarifs.html"},                     // + ".html"
-        {"/aide", "/aide/index.html"},                   // + "/index.html"
-        {"/aide/", "/aide/index.html"},                  // one trailing "/" removed
-        {"/rejoindre-equipe", "/index.html"},            // unknown route: the page itself
+        {"/tarifs", "/tarifs.html"},                    // + ".html"
+        {"/aide", "/aide/index.html"},                  // + "/index.html"
+        {"/aide/", "/aide/index.html"},                 // one trailing "/" removed
+        {"/rejoindre-equipe", "/index.html"},           // unknown route: the page itself
         {"/assets/absent.js", "/index.html"},
         {"/../../etc/passwd", "/index.html"},
     };

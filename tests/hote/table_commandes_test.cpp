@@ -2,8 +2,8 @@
 
 #include "main/table_commandes.hpp"
 
-#include "main/arguments_commande.hpp"
 #include "definitions/definitions_partagees.hpp"
+#include "main/arguments_commande.hpp"
 #include "main/contrat_commandes.hpp"
 
 #include <algorithm>
@@ -29,12 +29,21 @@ protected:
 };
 
 TEST_F(TableCommandes, LesCommandesSontEnregistrees) {
-    const std::vector<std::string_view> attendu = {
-        "enregistrer_fichier_local",       "ouvrir_url_externe",       "demarrer_serveur_wifi",
-        "arreter_serveur_wifi",            "etat_serveur_wifi",        "maj_snapshot_wifi",
-        "tirer_mutations_wifi",            "revoquer_session_wifi",    "dossier_sauvegardes_auto_defaut",
-        "ecrire_sauvegarde_auto",          "lister_sauvegardes_auto",  "supprimer_sauvegardes_auto",
-        "enregistrer_cle_sauvegarde_auto", "lire_cle_sauvegarde_auto", "effacer_cle_sauvegarde_auto"};
+    const std::vector<std::string_view> attendu = {"enregistrer_fichier_local",
+                                                   "ouvrir_url_externe",
+                                                   "demarrer_serveur_wifi",
+                                                   "arreter_serveur_wifi",
+                                                   "etat_serveur_wifi",
+                                                   "maj_snapshot_wifi",
+                                                   "tirer_mutations_wifi",
+                                                   "revoquer_session_wifi",
+                                                   "dossier_sauvegardes_auto_defaut",
+                                                   "ecrire_sauvegarde_auto",
+                                                   "lister_sauvegardes_auto",
+                                                   "supprimer_sauvegardes_auto",
+                                                   "enregistrer_cle_sauvegarde_auto",
+                                                   "lire_cle_sauvegarde_auto",
+                                                   "effacer_cle_sauvegarde_auto"};
     EXPECT_EQ(velmor::nomsCommandes(), attendu);
 }
 
@@ -101,8 +110,9 @@ TEST_F(TableCommandes, ArgumentsBienFormesAtteignentLaCommande) {
 
 // The table and the interface follow the same written contract: definitions/partagees.json, as compiled in.
 TEST(ContratCommandes, LaTableSuitLesCommandesDesDefinitionsPartagees) {
-    EXPECT_EQ(velmor::ecartsContrat(velmor::signaturesCommandes(), velmor::definitions::definitionsPartagees().commandesHote),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        velmor::ecartsContrat(velmor::signaturesCommandes(), velmor::definitions::definitionsPartagees().commandesHote),
+        std::vector<std::string>{});
 }
 
 TEST(ContratCommandes, UnChangementDUnSeulCoteEstUnEcart) {
@@ -153,10 +163,14 @@ TEST(ContratCommandes, UnChangementDUnSeulCoteEstUnEcart) {
          {"« supprimer_sauvegardes_auto » : arguments (noms texte, dossier texte) dans la table, "
           "(dossier texte, noms texte) dans les définitions"}},
         {"argument ajouté dans les définitions",
-         ecarts(rien, [&](Definitions& d) { commande(d, "etat_serveur_wifi").arguments.push_back({"detail", "booleen"}); }),
+         ecarts(rien,
+                [&](Definitions& d) {
+                    commande(d, "etat_serveur_wifi").arguments.push_back({"detail", "booleen"});
+                }),
          {"« etat_serveur_wifi » : arguments () dans la table, (detail booleen) dans les définitions"}},
         {"résultat changé dans la table",
-         ecarts([&](Table& t) { commande(t, "lire_cle_sauvegarde_auto").resultat = velmor::TypeResultat::texte; }, rien),
+         ecarts([&](Table& t) { commande(t, "lire_cle_sauvegarde_auto").resultat = velmor::TypeResultat::texte; },
+                rien),
          {"« lire_cle_sauvegarde_auto » : résultat texte dans la table, texte_ou_rien dans les définitions"}},
         {"résultat d'un genre inconnu dans les définitions",
          ecarts(rien, [&](Definitions& d) { commande(d, "tirer_mutations_wifi").resultat = "objet"; }),
@@ -166,7 +180,9 @@ TEST(ContratCommandes, UnChangementDUnSeulCoteEstUnEcart) {
          {"« revoquer_appareil_wifi » est dans la table, pas dans les définitions",
           "« revoquer_session_wifi » est dans les définitions, pas dans la table"}},
         {"commande ôtée des définitions",
-         ecarts(rien, [&](Definitions& d) { std::erase_if(d, [](const auto& c) { return c.nom == "arreter_serveur_wifi"; }); }),
+         ecarts(
+             rien,
+             [&](Definitions& d) { std::erase_if(d, [](const auto& c) { return c.nom == "arreter_serveur_wifi"; }); }),
          {"« arreter_serveur_wifi » est dans la table, pas dans les définitions"}},
     };
     for (const auto& c : cas) EXPECT_EQ(c.obtenus, c.attendus) << c.cas;
@@ -180,7 +196,8 @@ TEST_F(TableCommandes, ChaqueCommandeRendLeGenreDeResultatEcrit) {
         const char* commande;
         json args;
     } appels[] = {
-        {"enregistrer_fichier_local", {{"dossierApp", "D"}, {"nomFichier", "f.txt"}, {"contenuBase64", "QQ=="}, {"ouvrirApres", false}}},
+        {"enregistrer_fichier_local",
+         {{"dossierApp", "D"}, {"nomFichier", "f.txt"}, {"contenuBase64", "QQ=="}, {"ouvrirApres", false}}},
         {"ouvrir_url_externe", {{"url", "https://wa.me/?text=Bonjour"}}},
         {"etat_serveur_wifi", json::object()},
         {"maj_snapshot_wifi", {{"snapshotJson", R"({"app_nom":"VELMOR Studio CM Pro"})"}}},
@@ -199,7 +216,8 @@ TEST_F(TableCommandes, ChaqueCommandeRendLeGenreDeResultatEcrit) {
     std::set<std::string> essayees = {"demarrer_serveur_wifi"};
     for (const auto& appel : appels) {
         const auto& commandes = velmor::definitions::definitionsPartagees().commandesHote;
-        const auto ecrite = std::find_if(commandes.begin(), commandes.end(), [&](const auto& c) { return c.nom == appel.commande; });
+        const auto ecrite =
+            std::find_if(commandes.begin(), commandes.end(), [&](const auto& c) { return c.nom == appel.commande; });
         ASSERT_NE(ecrite, commandes.end()) << appel.commande;
         const auto r = executerCommande(appel.commande, appel.args, contexte);
         ASSERT_TRUE(r.ok) << appel.commande << " : " << r.erreur;

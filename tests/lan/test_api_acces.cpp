@@ -207,10 +207,14 @@ TEST_F(Connexion, PremierAccesRefuseDesIdentifiantsMalFormes) {
         const char* champ;
         std::string valeur;
     } cas[] = {
-        {"nouveau_sel_hex", "zz"},           {"nouveau_sel_hex", std::string(31, '9')},
-        {"nouveau_sel_hex", std::string(33, '9')}, {"nouveau_sel_hex", std::string(32, 'A')},
-        {"nouveau_pin_hash_hex", "1"},      {"nouveau_pin_hash_hex", std::string(64, 'F')},
-        {"nouveau_pin_hash_hex", std::string(63, 'a') + "g"}, {"nouveau_mdp_hash_hex", std::string(65, 'a')},
+        {"nouveau_sel_hex", "zz"},
+        {"nouveau_sel_hex", std::string(31, '9')},
+        {"nouveau_sel_hex", std::string(33, '9')},
+        {"nouveau_sel_hex", std::string(32, 'A')},
+        {"nouveau_pin_hash_hex", "1"},
+        {"nouveau_pin_hash_hex", std::string(64, 'F')},
+        {"nouveau_pin_hash_hex", std::string(63, 'a') + "g"},
+        {"nouveau_mdp_hash_hex", std::string(65, 'a')},
     };
     for (const auto& c : cas) {
         Json d = identifiants("oscar");
@@ -279,11 +283,14 @@ TEST_F(Api, SnapshotSansLesDonneesQueLeNavigateurTientDeja) {
     // The label held: the account and the revision, nothing of the data.
     const auto memes = appeler("GET", "/api/wifi/snapshot?connues=" + etiquette, "", "j-oscar");
     ASSERT_EQ(memes.code, 200);
-    EXPECT_EQ(memes.corps, Json({{"ok", true}, {"revision", 1}, {"etiquette_donnees", etiquette},
+    EXPECT_EQ(memes.corps, Json({{"ok", true},
+                                 {"revision", 1},
+                                 {"etiquette_donnees", etiquette},
                                  {"compte", comptePublic(compteDe("oscar"))}}));
     // Another label (an older revision, another server's life, anything) gets the whole data.
     for (const std::string connues : {std::string("x.1"), etiquette + "0", std::string()}) {
-        EXPECT_TRUE(appeler("GET", "/api/wifi/snapshot?connues=" + connues, "", "j-oscar").corps.contains("tables")) << connues;
+        EXPECT_TRUE(appeler("GET", "/api/wifi/snapshot?connues=" + connues, "", "j-oscar").corps.contains("tables"))
+            << connues;
     }
     etat().revision += 1;
     EXPECT_TRUE(appeler("GET", "/api/wifi/snapshot?connues=" + etiquette, "", "j-oscar").corps.contains("tables"));

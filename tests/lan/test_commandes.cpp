@@ -1,9 +1,9 @@
 // The host commands on the shared runtime, without starting the server.
 
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 

@@ -40,20 +40,16 @@ std::string scriptInterface() {
 
 const test::TableTest& tableInterface() {
     static const test::TableTest table(
-        {{"/index.html", "<html><head><title>VELMOR Studio CM Pro</title></head><body><div id=\"racine\"></div>"
-                         "<div id=\"racine\"></div><div id=\"racine\"></div></body></html>"},
+        {{"/index.html",
+          "<html><head><title>VELMOR Studio CM Pro</title></head><body><div id=\"racine\"></div>"
+          "<div id=\"racine\"></div><div id=\"racine\"></div></body></html>"},
          {"/assets/index-CCvPBdnE.js", scriptInterface()}});
     return table;
 }
 
+std::string requeteInfo(const std::string& hote) { return "GET /api/wifi/info HTTP/1.1\r\nHost: " + hote + "\r\n\r\n"; }
 
-std::string requeteInfo(const std::string& hote) {
-    return "GET /api/wifi/info HTTP/1.1\r\nHost: " + hote + "\r\n\r\n";
-}
-
-std::string premiereLigne(const std::string& reponse) {
-    return reponse.substr(0, reponse.find("\r\n"));
-}
+std::string premiereLigne(const std::string& reponse) { return reponse.substr(0, reponse.find("\r\n")); }
 
 // True once the server has closed `fd` without sending anything (waits at most `attente`).
 bool fermeeSansReponse(int fd, std::chrono::milliseconds attente) {
@@ -153,17 +149,20 @@ TEST_F(ConnexionsSockets, HoteEtrangerRefuse) {
 TEST_F(ConnexionsSockets, FichiersGzipEtImmuablesLaPageResteNoStore) {
     demarrer();
     const std::string script = scriptInterface();
-    const std::string gzip =
-        echanger(port_, "GET /assets/index-CCvPBdnE.js HTTP/1.1\r\nHost: " + hote() + "\r\nAccept-Encoding: gzip, deflate\r\n\r\n");
+    const std::string gzip = echanger(port_, "GET /assets/index-CCvPBdnE.js HTTP/1.1\r\nHost: " + hote() +
+                                                 "\r\nAccept-Encoding: gzip, deflate\r\n\r\n");
     const std::string corps = corpsDe(gzip);
-    EXPECT_EQ(enTetesDe(gzip), enTeteReponse(200, "application/javascript; charset=utf-8", corps.size(), {true, true, true}));
+    EXPECT_EQ(enTetesDe(gzip),
+              enTeteReponse(200, "application/javascript; charset=utf-8", corps.size(), {true, true, true}));
     EXPECT_LT(corps.size(), script.size());
     EXPECT_EQ(test::decompresserGzip(corps), script);
     // HEAD: the same header block, no body.
-    EXPECT_EQ(echanger(port_, "HEAD /assets/index-CCvPBdnE.js HTTP/1.1\r\nAccept-Encoding: gzip\r\n\r\n"), enTetesDe(gzip));
+    EXPECT_EQ(echanger(port_, "HEAD /assets/index-CCvPBdnE.js HTTP/1.1\r\nAccept-Encoding: gzip\r\n\r\n"),
+              enTetesDe(gzip));
     // A browser that does not offer gzip gets the file as it is; still immutable.
-    EXPECT_EQ(echanger(port_, "GET /assets/index-CCvPBdnE.js HTTP/1.1\r\n\r\n"),
-              enTeteReponse(200, "application/javascript; charset=utf-8", script.size(), {false, false, true}) + script);
+    EXPECT_EQ(
+        echanger(port_, "GET /assets/index-CCvPBdnE.js HTTP/1.1\r\n\r\n"),
+        enTeteReponse(200, "application/javascript; charset=utf-8", script.size(), {false, false, true}) + script);
 
     const std::string page = echanger(port_, "GET / HTTP/1.1\r\nAccept-Encoding: gzip\r\n\r\n");
     EXPECT_EQ(enTetesDe(page),

@@ -18,10 +18,10 @@ TEST_F(CorpsInvalides, RefusFrancaisSansLeMessageDuLecteurJson) {
     for (int i = 0; i < 200; ++i) profond += "{\"a\":";
     const std::string corps[] = {
         "pas du json",
-        R"({"identifiant": "oscar", "pin_hash_hex": )",   // cut short
-        R"({"op_uuid": "o1", "table": x})",               // wrong literal
-        "{\"code\": \"\xFF\xFE\"}",                          // not UTF-8
-        profond,                                            // nested deeper than any record
+        R"({"identifiant": "oscar", "pin_hash_hex": )",  // cut short
+        R"({"op_uuid": "o1", "table": x})",              // wrong literal
+        "{\"code\": \"\xFF\xFE\"}",                      // not UTF-8
+        profond,                                         // nested deeper than any record
         std::string("\0\1\2", 3),
     };
     const struct {

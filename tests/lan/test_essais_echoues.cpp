@@ -37,8 +37,8 @@ TEST(EssaisEchoues, MessageArrondiALaSecondeOuALaMinute) {
     const struct {
         std::int64_t ms;
         const char* fin;
-    } cas[] = {{1, "1 seconde."}, {30'000, "30 secondes."}, {29'001, "30 secondes."},
-               {119'000, "119 secondes."}, {120'000, "2 minutes."}, {899'999, "15 minutes."}};
+    } cas[] = {{1, "1 seconde."},          {30'000, "30 secondes."}, {29'001, "30 secondes."},
+               {119'000, "119 secondes."}, {120'000, "2 minutes."},  {899'999, "15 minutes."}};
     for (const auto& c : cas) EXPECT_EQ(messageAttente("Trop.", c.ms), std::string("Trop. Réessayez dans ") + c.fin);
 }
 
@@ -108,9 +108,17 @@ TEST_F(Essais, LaListeDesRetenusNommeLeCompteEtLAdresseJusquALaFinDeLAttente) {
     const std::int64_t fin = kT0 + 1'000 + kAttenteInitialeMs;
     const Json attendu = Json::array({
         {{"genre", "compte"}, {"cle", "oscar"}, {"echecs", 5}, {"depuis_ms", kT0}, {"attente_jusqu_a_ms", fin}},
-        {{"genre", "adresse"}, {"cle", kAdresse}, {"echecs", 5}, {"depuis_ms", kT0}, {"attente_jusqu_a_ms", fin},
+        {{"genre", "adresse"},
+         {"cle", kAdresse},
+         {"echecs", 5},
+         {"depuis_ms", kT0},
+         {"attente_jusqu_a_ms", fin},
          {"motif", "connexion"}},
-        {{"genre", "adresse"}, {"cle", "10.0.0.7"}, {"echecs", 5}, {"depuis_ms", kT0 + 1'000}, {"attente_jusqu_a_ms", fin},
+        {{"genre", "adresse"},
+         {"cle", "10.0.0.7"},
+         {"echecs", 5},
+         {"depuis_ms", kT0 + 1'000},
+         {"attente_jusqu_a_ms", fin},
          {"motif", "code"}},
     });
     EXPECT_EQ(etatServeur(etat(), true, maintenant_)["essais_retenus"], attendu);

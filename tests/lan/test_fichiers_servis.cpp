@@ -20,8 +20,8 @@ TEST(MarqueurHote, Insertion) {
 }
 
 TEST(FichiersServis, CheminsDeLaPage) {
-    for (const char* page : {"/", "/index.html", "/rejoindre-equipe", "/rejoindre-equipe/", "/rejoindre-equipe/x.js", "/equipe",
-                             "/assets/../x", "/api/wifi/login", "/a.b/c"}) {
+    for (const char* page : {"/", "/index.html", "/rejoindre-equipe", "/rejoindre-equipe/", "/rejoindre-equipe/x.js",
+                             "/equipe", "/assets/../x", "/api/wifi/login", "/a.b/c"}) {
         EXPECT_TRUE(estCheminPage(page)) << page;
     }
     for (const char* fichier : {"/assets/app.js", "/favicon.ico", "/rejoindre-equipex.js", "/a/b.", "/.x"}) {
@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_F(FichiersServisTest, PageAvecMarqueur) {
-    for (const char* chemin : {"/", "/index.html", "/rejoindre-equipe", "/api/wifi/login", "/assets/../x", "/n/importe/quoi"}) {
+    for (const char* chemin :
+         {"/", "/index.html", "/rejoindre-equipe", "/api/wifi/login", "/assets/../x", "/n/importe/quoi"}) {
         const ReponseHttp r = fichiers_.repondre(chemin);
         EXPECT_EQ(r.code, 200) << chemin;
         EXPECT_EQ(r.typeContenu, "text/html; charset=utf-8");

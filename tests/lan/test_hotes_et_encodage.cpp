@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <cstdlib>
 
 #include "aide/gzip_test.hpp"
@@ -15,7 +14,6 @@
 
 namespace velmor::lan {
 namespace {
-
 
 TEST(HotesAutorises, AdresseAnnonceeEtBouclageSeulement) {
     const HotesAutorises hotes("192.168.1.20", {"velmor.test"});
@@ -52,8 +50,8 @@ TEST(HotesAutorises, NomsDeTestLusDansLEnvironnement) {
 }
 
 TEST(EnTetesRequete, HoteEtGzipLus) {
-    const auto requete = analyserEnTete(
-        "GET / HTTP/1.1\r\nHOST: 192.168.1.20:47820\r\nAccept-Encoding: gzip, deflate, br\r\n\r\n");
+    const auto requete =
+        analyserEnTete("GET / HTTP/1.1\r\nHOST: 192.168.1.20:47820\r\nAccept-Encoding: gzip, deflate, br\r\n\r\n");
     ASSERT_TRUE(requete);
     EXPECT_EQ(requete->hote, "192.168.1.20:47820");
     EXPECT_TRUE(requete->accepteGzip);
@@ -68,10 +66,18 @@ TEST(EnTetesRequete, AccepteGzip) {
         const char* valeur;
         bool accepte;
     } cas[] = {
-        {"gzip", true},           {"gzip, deflate, br", true}, {"br;q=1.0, GZIP;q=0.5", true},
-        {"gzip;q=0", false},      {"gzip; q=0.000", false},    {"gzip;q=0.001", true},
-        {"deflate, br", false},   {"*", false},                {"x-gzip", false},
-        {"", false},              {" gzip ", true},            {"gzipx", false},
+        {"gzip", true},
+        {"gzip, deflate, br", true},
+        {"br;q=1.0, GZIP;q=0.5", true},
+        {"gzip;q=0", false},
+        {"gzip; q=0.000", false},
+        {"gzip;q=0.001", true},
+        {"deflate, br", false},
+        {"*", false},
+        {"x-gzip", false},
+        {"", false},
+        {" gzip ", true},
+        {"gzipx", false},
     };
     for (const auto& c : cas) EXPECT_EQ(accepteGzip(c.valeur), c.accepte) << c.valeur;
 }
@@ -81,9 +87,9 @@ TEST(FichierEmpreinte, SeulementLesNomsHachesSousAssets) {
                             "assets/x-12345678.woff2"}) {
         EXPECT_TRUE(estFichierEmpreinte(nom)) << nom;
     }
-    for (const char* nom : {"index.html", "assets/app-1a2b.js", "assets/style.css", "favicon-16x16.png",
-                            "icones/aide-12345678.svg", "assets/-12345678.js", "assets/sous/x-12345678.js",
-                            "assets/x-1234567!.js", "assets/x_12345678.js"}) {
+    for (const char* nom :
+         {"index.html", "assets/app-1a2b.js", "assets/style.css", "favicon-16x16.png", "icones/aide-12345678.svg",
+          "assets/-12345678.js", "assets/sous/x-12345678.js", "assets/x-1234567!.js", "assets/x_12345678.js"}) {
         EXPECT_FALSE(estFichierEmpreinte(nom)) << nom;
     }
 }
@@ -92,10 +98,11 @@ TEST(EnTeteReponse, LesSeulsEcartsSontCeuxDesFichiers) {
     EXPECT_EQ(enTeteReponse(200, "text/plain", 3),
               "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 3\r\nCache-Control: no-store\r\n"
               "Connection: close\r\n\r\n");
-    EXPECT_EQ(enTeteReponse(200, "text/css; charset=utf-8", 9, {true, true, true}),
-              "HTTP/1.1 200 OK\r\nContent-Type: text/css; charset=utf-8\r\nContent-Length: 9\r\n"
-              "Content-Encoding: gzip\r\nVary: Accept-Encoding\r\nCache-Control: public, max-age=31536000, immutable\r\n"
-              "Connection: close\r\n\r\n");
+    EXPECT_EQ(
+        enTeteReponse(200, "text/css; charset=utf-8", 9, {true, true, true}),
+        "HTTP/1.1 200 OK\r\nContent-Type: text/css; charset=utf-8\r\nContent-Length: 9\r\n"
+        "Content-Encoding: gzip\r\nVary: Accept-Encoding\r\nCache-Control: public, max-age=31536000, immutable\r\n"
+        "Connection: close\r\n\r\n");
 }
 
 class FichiersCompresses : public ::testing::Test {
@@ -106,8 +113,9 @@ protected:
         return s;
     }
     const std::string script_ = script();
-    const std::string page_ = "<html><head><title>VELMOR Studio CM Pro</title></head><body><div id=\"racine\"></div>"
-                              "<div id=\"racine\"></div><div id=\"racine\"></div></body></html>";
+    const std::string page_ =
+        "<html><head><title>VELMOR Studio CM Pro</title></head><body><div id=\"racine\"></div>"
+        "<div id=\"racine\"></div><div id=\"racine\"></div></body></html>";
     test::TableTest table_{{{"/index.html", page_},
                             {"/assets/index-CCvPBdnE.js", script_},
                             {"/assets/logo-Ab12Cd34.png", "\x89PNG"},

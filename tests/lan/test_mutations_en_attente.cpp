@@ -87,7 +87,9 @@ TEST_F(MutationsEnAttente, FichierIgnoreQuandInvalideOuQuandLaMemoireEnAUne) {
     fusionnerMutationsEnAttente(avecEnAttente, contenuMutationsEnAttente(Json::array({{{"op_uuid", "fichier"}}})));
     EXPECT_EQ(avecEnAttente.mutations, enMemoire);
 
-    for (const char* texte : {"", "pas du json", "[]", "{}\n", R"({"type":"upsert","table":"t"})" "\n",
+    for (const char* texte : {"", "pas du json", "[]", "{}\n",
+                              R"({"type":"upsert","table":"t"})"
+                              "\n",
                               R"({"op_uuid":"sans fin de ligne","type":"delete","table":"t","id":"x"})"}) {
         EtatServeurWifi vide;
         fusionnerMutationsEnAttente(vide, texte);

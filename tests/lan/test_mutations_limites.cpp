@@ -31,8 +31,8 @@ protected:
     // Fills the queue as accepted changes would, without going through the API.
     void remplirFile(std::size_t nombre) {
         for (std::size_t i = 0; i < nombre; ++i) {
-            etat().mutations.push_back({{"op_uuid", "plein-" + std::to_string(i)}, {"type", "delete"}, {"table", kTable},
-                                        {"id", "x"}});
+            etat().mutations.push_back(
+                {{"op_uuid", "plein-" + std::to_string(i)}, {"type", "delete"}, {"table", kTable}, {"id", "x"}});
         }
         recompterMutationsEnAttente(etat());
     }
@@ -130,8 +130,9 @@ TEST_F(MutationsLimites, IdentifiantsTropLongs) {
     attendreRefus(upsert(long_, {{"id", "a"}}), 400, message);
     attendreRefus(upsert("o1", {{"id", long_}}), 400, message);
     attendreRefus(supprimer("o2", long_), 400, message);
-    EXPECT_EQ(upsert(std::string(kLongueurMaxIdentifiant, 'o'), {{"id", std::string(kLongueurMaxIdentifiant, 'i')}}).code,
-              200);
+    EXPECT_EQ(
+        upsert(std::string(kLongueurMaxIdentifiant, 'o'), {{"id", std::string(kLongueurMaxIdentifiant, 'i')}}).code,
+        200);
     EXPECT_EQ(etat().mutations.size(), 1u);
 }
 

@@ -20,7 +20,7 @@ TEST(RegistreConnexions, UneAdresseASonPlafondPerdSaPlusAncienneConnexionEnAtten
     ASSERT_TRUE(registre.admettre(2, "10.0.0.9", t0 + seconds(2)).admise);
     ASSERT_TRUE(registre.admettre(3, "10.0.0.9", t0 + seconds(3)).admise);
     registre.marquer(1, RegistreConnexions::Attente::Reponse);  // being answered: it does not give way
-    ASSERT_TRUE(registre.admettre(4, "10.0.0.5", t0).admise);  // another address, untouched
+    ASSERT_TRUE(registre.admettre(4, "10.0.0.5", t0).admise);   // another address, untouched
 
     const auto quatrieme = registre.admettre(5, "10.0.0.9", t0 + seconds(4));
     EXPECT_TRUE(quatrieme.admise);
@@ -81,7 +81,11 @@ TEST(LimitesConnexions, LePlafondTientDansLesDescripteurs) {
     const struct {
         std::size_t descripteurs;
         std::size_t plafond;
-    } cas[] = {{1'048'576, 512}, {1024, 512}, {512, 512 - kDescripteursReserves}, {256, 256 - kDescripteursReserves}, {64, 16}};
+    } cas[] = {{1'048'576, 512},
+               {1024, 512},
+               {512, 512 - kDescripteursReserves},
+               {256, 256 - kDescripteursReserves},
+               {64, 16}};
     for (const auto& c : cas) EXPECT_EQ(connexionsMaxEffectives(limites, c.descripteurs), c.plafond) << c.descripteurs;
 }
 

@@ -181,7 +181,10 @@ TEST_F(ServeurSockets, GrandTableauSansSessionRefuseOuReponduSansAttendre) {
         {"/api/wifi/mutate", "", 401, {{"ok", false}, {"erreur", "Jeton de session manquant."}}},
         {"/api/wifi/mutate", "inconnu", 401, {{"ok", false}, {"erreur", "Session inconnue ou expirée."}}},
         // Signed in, the array is read and parsed: it is not a change.
-        {"/api/wifi/mutate", jeton, 400, {{"ok", false}, {"erreur", "Paramètres de mutation incomplets (table/op_uuid)."}}},
+        {"/api/wifi/mutate",
+         jeton,
+         400,
+         {{"ok", false}, {"erreur", "Paramètres de mutation incomplets (table/op_uuid)."}}},
     };
     for (const auto& c : cas) {
         const std::string reponse = echanger(port_, requeteJson("POST", c.chemin, tableau, c.jeton));
@@ -266,10 +269,13 @@ TEST_F(ServeurSockets, UnLecteurLentNeBloquePasLesAutres) {
 
     // Meanwhile the others are answered, changes included: the state is not held while the first one reads.
     EXPECT_NE(get("/api/wifi/info").find("200 OK"), std::string::npos);
-    const Json changement = {{"op_uuid", "op-lent"}, {"type", "upsert"}, {"table", "contrats_social_media"},
+    const Json changement = {{"op_uuid", "op-lent"},
+                             {"type", "upsert"},
+                             {"table", "contrats_social_media"},
                              {"record", {{"id", "nouveau"}}}};
-    EXPECT_EQ(Json::parse(corpsDe(echanger(port_, requeteJson("POST", "/api/wifi/mutate", changement.dump(), jeton))))["ok"],
-              true);
+    EXPECT_EQ(
+        Json::parse(corpsDe(echanger(port_, requeteJson("POST", "/api/wifi/mutate", changement.dump(), jeton))))["ok"],
+        true);
 
     // The slow one still receives its whole answer, as it was when it asked.
     std::string tout(debut, sizeof debut);

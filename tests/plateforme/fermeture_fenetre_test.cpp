@@ -78,9 +78,10 @@ std::vector<std::string> fermer(const std::string& script, std::vector<Demande> 
     g_signal_connect(scene.fenetre, "destroy", G_CALLBACK(surDestruction), &scene);
     const guint gardeFou = g_timeout_add_seconds(kGardeFouSecondes, surGardeFou, &scene);
 
-    const std::string page = "<!doctype html><script>\n"
-                             "const dire = (t) => webkit.messageHandlers.essai.postMessage(t);\n" +
-                             script + "\ndire('prête');\n</script>";
+    const std::string page =
+        "<!doctype html><script>\n"
+        "const dire = (t) => webkit.messageHandlers.essai.postMessage(t);\n" +
+        script + "\ndire('prête');\n</script>";
     webkit_web_view_load_html(vue, page.c_str(), nullptr);
     gtk_widget_show_all(scene.fenetre);
     gtk_main();
@@ -113,12 +114,19 @@ TEST_F(FermetureFenetre, LaFenetreAttendLaDerniereSauvegardeDeLaPage) {
     } cas[] = {
         {"bouton fermer", sauvegardeLente, {Demande::boutonFermer}, 30, attendue},
         {"SIGTERM", sauvegardeLente, {Demande::sigterm}, 30, attendue},
-        {"double clic puis SIGHUP pendant l'attente", sauvegardeLente, {Demande::boutonFermer, Demande::sighup}, 30, attendue},
+        {"double clic puis SIGHUP pendant l'attente",
+         sauvegardeLente,
+         {Demande::boutonFermer, Demande::sighup},
+         30,
+         attendue},
         {"page sans fonction de fermeture", sansFonction, {Demande::boutonFermer}, 30, sansSauvegarde},
         {"sauvegarde en échec", sauvegardeEnEchec, {Demande::sigterm}, 30, sansSauvegarde},
         {"page bloquée : le plafond ferme", sauvegardeBloquee, {Demande::sigterm}, 1, sansSauvegarde},
-        {"page bloquée : la troisième demande ferme", sauvegardeBloquee,
-         {Demande::boutonFermer, Demande::boutonFermer, Demande::sigterm}, 30, sansSauvegarde},
+        {"page bloquée : la troisième demande ferme",
+         sauvegardeBloquee,
+         {Demande::boutonFermer, Demande::boutonFermer, Demande::sigterm},
+         30,
+         sansSauvegarde},
     };
     for (const auto& c : cas) EXPECT_EQ(fermer(c.script, c.demandes, c.attenteMax), c.journal) << c.nom;
 }

@@ -49,10 +49,9 @@ bool compresser(const std::string& brut, bool texte, std::string& sortie) {
     std::size_t taille = BrotliEncoderMaxCompressedSize(brut.size());
     if (taille == 0) taille = brut.size() + 1024;  // 0 means "too large to tell"; never for our files
     sortie.resize(taille);
-    const bool ok = BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_MAX_WINDOW_BITS,
-                                          texte ? BROTLI_MODE_TEXT : BROTLI_MODE_GENERIC, brut.size(),
-                                          reinterpret_cast<const std::uint8_t*>(brut.data()), &taille,
-                                          reinterpret_cast<std::uint8_t*>(sortie.data()));
+    const bool ok = BrotliEncoderCompress(
+        BROTLI_MAX_QUALITY, BROTLI_MAX_WINDOW_BITS, texte ? BROTLI_MODE_TEXT : BROTLI_MODE_GENERIC, brut.size(),
+        reinterpret_cast<const std::uint8_t*>(brut.data()), &taille, reinterpret_cast<std::uint8_t*>(sortie.data()));
     sortie.resize(ok ? taille : 0);
     return ok;
 }

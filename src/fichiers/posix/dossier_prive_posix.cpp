@@ -1,7 +1,7 @@
 #include "fichiers/dossier_prive.hpp"
 
-#include <cerrno>
 #include <sys/stat.h>
+#include <cerrno>
 
 namespace velmor {
 

@@ -1,9 +1,9 @@
 #include "fichiers/ecriture_atomique.hpp"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <atomic>
 #include <string>
@@ -38,8 +38,7 @@ std::error_code ecrireTout(int fd, std::string_view octets) {
 
 }  // namespace
 
-std::error_code ecrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets,
-                                      AccesFichier acces) {
+std::error_code ecrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets, AccesFichier acces) {
     // A file left behind by a process that died mid-write may hold a name: take the next one.
     constexpr int kEssaisNom = 8;
     const mode_t mode = acces == AccesFichier::Prive ? (S_IRUSR | S_IWUSR) : 0666;  // the umask narrows 0666

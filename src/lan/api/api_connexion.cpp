@@ -37,8 +37,8 @@ std::int64_t attenteConnexion(const EtatServeurWifi& etat, std::string_view adre
 
 }  // namespace
 
-ReponseHttp apiConnexion(EtatServeurWifi& etat, const Json& corps, const ContexteApi& contexte,
-                         std::int64_t maintenant, std::string_view adresse) {
+ReponseHttp apiConnexion(EtatServeurWifi& etat, const Json& corps, const ContexteApi& contexte, std::int64_t maintenant,
+                         std::string_view adresse) {
     // A guesser is stopped before anything is looked at, so a refused attempt tells nothing, even with
     // the right secret.
     if (const auto attente = attenteConnexion(etat, adresse, {}, maintenant); attente > 0) {
@@ -105,10 +105,11 @@ ReponseHttp apiConnexion(EtatServeurWifi& etat, const Json& corps, const Context
 
     const Json* appareil = champ(corps, "device_label");
     const std::string jeton = contexte.genererJeton();
-    ajouterSession(etat, nouvelleSession(compte, jeton,
-                                         (appareil != nullptr && appareil->is_string()) ? appareil->get<std::string>()
-                                                                                        : "Appareil collaborateur",
-                                         maintenant),
+    ajouterSession(etat,
+                   nouvelleSession(compte, jeton,
+                                   (appareil != nullptr && appareil->is_string()) ? appareil->get<std::string>()
+                                                                                  : "Appareil collaborateur",
+                                   maintenant),
                    maintenant);
     etat.fichierEtatAEcrire = true;
     return repondreJson(200, {

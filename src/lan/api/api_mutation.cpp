@@ -44,8 +44,7 @@ std::optional<ReponseHttp> refusPlein(const EtatServeurWifi& etat, std::size_t o
 // Records an accepted change, already written by the journal: its id (then the list of ids cut to its
 // `garder` most recent), its mutation record for the owner's next pull, its bytes, a new revision and the
 // state file to write.
-void accepter(EtatServeurWifi& etat, const std::string& opUuid, Json mutation, std::size_t octets,
-              std::size_t garder) {
+void accepter(EtatServeurWifi& etat, const std::string& opUuid, Json mutation, std::size_t octets, std::size_t garder) {
     etat.applied_op_uuids.ajouter(opUuid);
     etat.applied_op_uuids.garderLesDernieres(garder);
     etat.operationsEnAttente.insert(opUuid);
@@ -62,7 +61,8 @@ ReponseHttp supprimer(EtatServeurWifi& etat, const Json& corps, const std::strin
     const std::string id = texteDe(corps, "id");
     if (id.empty()) return refusJson(400, "Identifiant à supprimer manquant.");
     if (id.size() > kLongueurMaxIdentifiant) return refusJson(400, kMessageIdentifiantTropLong);
-    Json mutation = {{"op_uuid", opUuid}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", utilisateur}};
+    Json mutation = {
+        {"op_uuid", opUuid}, {"type", "delete"}, {"table", table}, {"id", id}, {"utilisateur", utilisateur}};
     const std::string ligne = ligneMutation(mutation);
     if (auto refus = refusPlein(etat, ligne.size(), /*suppression=*/true)) return std::move(*refus);
     // On disk before anything of it is kept in memory or answered.

@@ -42,8 +42,7 @@ void compterCodeFaux(EtatServeurWifi& etat, std::int64_t maintenant) {
 
 }  // namespace
 
-ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t maintenant,
-                         std::string_view adresse) {
+ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t maintenant, std::string_view adresse) {
     // A guesser is stopped before the code is looked at.
     if (const auto attente = etat.codesParAdresse.attenteRestante(adresse, maintenant); attente > 0) {
         return refusJson(429, messageAttente("Trop de codes d'invitation erronés.", attente));

@@ -24,13 +24,12 @@ ReponseHttp apiSel(const EtatServeurWifi& etat, std::string_view parametres);
 
 // POST /api/wifi/rejoindre: checks an invitation code and reserves it. Wrong codes are counted by client
 // address (`adresse`) and against every live invitation.
-ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t maintenant,
-                         std::string_view adresse);
+ReponseHttp apiRejoindre(EtatServeurWifi& etat, const Json& corps, std::int64_t maintenant, std::string_view adresse);
 
 // POST /api/wifi/login: checks identifier, PIN and password hashes, takes new credentials on a first
 // access, and opens a session. Failures are counted by account and by client address (`adresse`).
-ReponseHttp apiConnexion(EtatServeurWifi& etat, const Json& corps, const ContexteApi& contexte,
-                         std::int64_t maintenant, std::string_view adresse);
+ReponseHttp apiConnexion(EtatServeurWifi& etat, const Json& corps, const ContexteApi& contexte, std::int64_t maintenant,
+                         std::string_view adresse);
 
 // GET /api/wifi/snapshot: the shared data, for a valid session, labelled `etiquette_donnees`. When the
 // query's `connues` names the label of the data as they stand, the answer leaves out `structure`, `tables`

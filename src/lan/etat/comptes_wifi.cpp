@@ -4,9 +4,7 @@
 
 namespace velmor::lan {
 
-bool compteActif(const Json& compte) {
-    return estVrai(compte, "actif");
-}
+bool compteActif(const Json& compte) { return estVrai(compte, "actif"); }
 
 std::optional<std::size_t> indexCompteParIdentifiant(const Json& comptes, std::string_view identifiantMinuscule) {
     if (!comptes.is_array()) return std::nullopt;
@@ -31,9 +29,7 @@ Json comptePublic(const Json& compte) {
     return copie;
 }
 
-bool aMotDePasse(const Json& compte) {
-    return !texteDe(compte, "mot_de_passe_hash_hex").empty();
-}
+bool aMotDePasse(const Json& compte) { return !texteDe(compte, "mot_de_passe_hash_hex").empty(); }
 
 std::string roleDuCompte(const Json& compte, std::string_view parDefaut) {
     const Json* role = champ(compte, "role");

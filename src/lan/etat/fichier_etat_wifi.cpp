@@ -51,8 +51,8 @@ void fusionnerEtatWifi(EtatServeurWifi& etat, std::string_view texte, std::int64
     if (const Json* ids = champ(*lu, "applied_op_uuids"); ids != nullptr && ids->is_array()) {
         etat.applied_op_uuids.remplacer(*ids);
     }
-    if (const auto revision = entierPositifDe(*lu, "revision"); revision && *revision > etat.revision &&
-                                                                *revision <= kRevisionMaxLue) {
+    if (const auto revision = entierPositifDe(*lu, "revision");
+        revision && *revision > etat.revision && *revision <= kRevisionMaxLue) {
         etat.revision = *revision;
     }
 }

@@ -26,8 +26,8 @@ inline constexpr std::uint64_t kRevisionMaxLue = 9'007'199'254'740'992;
 std::string contenuEtatWifi(const EtatServeurWifi& etat, std::int64_t maintenant);
 
 // Takes from a file's text what it validly holds: sessions neither revoked nor past their 24 hours,
-// the text operation ids, a higher revision up to kRevisionMaxLue. Text that is not JSON, and keys of the wrong type, are
-// ignored.
+// the text operation ids, a higher revision up to kRevisionMaxLue. Text that is not JSON, and keys of the wrong type,
+// are ignored.
 void fusionnerEtatWifi(EtatServeurWifi& etat, std::string_view texte, std::int64_t maintenant);
 
 // Loads the state file when there is one (silently nothing otherwise).

@@ -12,9 +12,7 @@ std::filesystem::path cheminMutationsEnAttente(const EtatServeurWifi& etat) {
     return cheminEtatWifi(etat).replace_filename("wifi_mutations_en_attente.jsonl");
 }
 
-std::string ligneMutation(const Json& mutation) {
-    return jsonCompact(mutation) + "\n";
-}
+std::string ligneMutation(const Json& mutation) { return jsonCompact(mutation) + "\n"; }
 
 std::string contenuMutationsEnAttente(const Json& mutations) {
     std::string contenu;
@@ -37,7 +35,8 @@ bool enregistrerMutationsEnAttente(EtatServeurWifi& etat, const Json& mutations)
 bool ajouterMutationEnAttente(EtatServeurWifi& etat, const std::string& ligne) {
     if (etat.journalARecrire) {
         const auto chemin = cheminMutationsEnAttente(etat);
-        if (const auto erreur = systeme::ecrireFichierPrive(chemin, contenuMutationsEnAttente(etat.mutations) + ligne)) {
+        if (const auto erreur =
+                systeme::ecrireFichierPrive(chemin, contenuMutationsEnAttente(etat.mutations) + ligne)) {
             noterDiagnostic("changements en attente", chemin.string() + " : " + erreur.message());
             return false;
         }

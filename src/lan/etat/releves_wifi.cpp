@@ -8,8 +8,10 @@ namespace velmor::lan {
 namespace {
 
 Json entreeRetenue(const EssaiRetenu& essai, const char* genre, const std::string& cle, const char* motif) {
-    Json entree = {{"genre", genre},           {"cle", cle},
-                   {"echecs", essai.echecs},   {"depuis_ms", essai.depuis},
+    Json entree = {{"genre", genre},
+                   {"cle", cle},
+                   {"echecs", essai.echecs},
+                   {"depuis_ms", essai.depuis},
                    {"attente_jusqu_a_ms", essai.jusqua}};
     if (motif) entree["motif"] = motif;
     return entree;

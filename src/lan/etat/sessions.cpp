@@ -50,9 +50,7 @@ std::int64_t inactiviteMs(const Json& session, std::int64_t maintenant) {
     return inactif < 0 ? 0 : inactif;
 }
 
-std::int64_t expirationMs(const Json& session) {
-    return entierMs(session, "expire_le_ms", 0);
-}
+std::int64_t expirationMs(const Json& session) { return entierMs(session, "expire_le_ms", 0); }
 
 Json nouvelleSession(const Json& compte, std::string_view jeton, std::string_view appareil, std::int64_t maintenant) {
     return {

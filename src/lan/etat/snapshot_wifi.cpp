@@ -37,8 +37,8 @@ std::optional<Json> lireSnapshot(std::string_view texte, std::string& erreur) {
         // The reader's own message ("[json.exception.parse_error.101] ...") is English and names its
         // internals: the owner reads where the text went wrong, in French. It also quotes the bytes last
         // read, which may be part of an account's hash: the diagnostic keeps only its code and place.
-        noterDiagnostic("snapshot", "JSON refusé, erreur " + std::to_string(e.id) + " à l'octet " +
-                                        std::to_string(e.byte));
+        noterDiagnostic("snapshot",
+                        "JSON refusé, erreur " + std::to_string(e.id) + " à l'octet " + std::to_string(e.byte));
         erreur = descriptionErreurJson(texte, e.byte);
         return std::nullopt;
     }

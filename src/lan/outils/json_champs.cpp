@@ -61,9 +61,7 @@ std::optional<bool> booleenDe(const Json& objet, std::string_view cle) {
     return v->get<bool>();
 }
 
-bool estVrai(const Json& objet, std::string_view cle) {
-    return booleenDe(objet, cle).value_or(false);
-}
+bool estVrai(const Json& objet, std::string_view cle) { return booleenDe(objet, cle).value_or(false); }
 
 std::optional<std::uint64_t> entierPositifDe(const Json& objet, std::string_view cle) {
     const Json* v = champ(objet, cle);
@@ -75,8 +73,6 @@ std::optional<std::uint64_t> entierPositifDe(const Json& objet, std::string_view
     return static_cast<std::uint64_t>(signe);
 }
 
-std::string jsonCompact(const Json& valeur) {
-    return valeur.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string jsonCompact(const Json& valeur) { return valeur.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace velmor::lan

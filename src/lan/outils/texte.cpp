@@ -6,9 +6,7 @@ namespace velmor::lan {
 
 namespace {
 
-bool estBlancAscii(unsigned char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool estBlancAscii(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool estBlancUnicode(char32_t c) {
     return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cerrno>
-#include <system_error>
 #include <exception>
 #include <optional>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -76,7 +76,8 @@ struct ResultatTravail {
 
 class Boucle {
 public:
-    Boucle(std::shared_ptr<ContexteServeur> contexte, systeme::PriseEcoute ecoute, std::unique_ptr<Scrutateur> scrutateur)
+    Boucle(std::shared_ptr<ContexteServeur> contexte, systeme::PriseEcoute ecoute,
+           std::unique_ptr<Scrutateur> scrutateur)
         : contexte_(std::move(contexte)),
           limites_(contexte_->limites),
           ecoute_(std::move(ecoute)),
@@ -145,7 +146,8 @@ private:
                 registre_.retirer(id);
                 continue;
             }
-            Connexion& c = *connexions_.emplace(id, std::make_unique<Connexion>(std::move(*prise), maintenant)).first->second;
+            Connexion& c =
+                *connexions_.emplace(id, std::make_unique<Connexion>(std::move(*prise), maintenant)).first->second;
             // A browser's request is usually there already: read at once, it is past the point of giving
             // way before the next connection is taken.
             lire(id, c);
@@ -225,8 +227,8 @@ private:
         const Route route = c.route;
         // The body is complete when the route does not read one, when all of it is there, or when the
         // peer stopped sending (the JSON parsing decides).
-        const bool corpsComplet = c.octetsReserves > 0 || !routeLitCorps(route) ||
-                                  requete->corps.size() >= requete->longueurContenu;
+        const bool corpsComplet =
+            c.octetsReserves > 0 || !routeLitCorps(route) || requete->corps.size() >= requete->longueurContenu;
         travaux_->confier([this, id, requete, route, corpsComplet] {
             ResultatTravail resultat{id, ResultatTravail::Suite::Fermer, {}};
             try {
@@ -423,8 +425,6 @@ BoucleConnexions::BoucleConnexions(std::shared_ptr<ContexteServeur> contexte, sy
 
 BoucleConnexions::~BoucleConnexions() = default;
 
-void BoucleConnexions::executer() {
-    boucle_->executer();
-}
+void BoucleConnexions::executer() { boucle_->executer(); }
 
 }  // namespace velmor::lan

@@ -43,7 +43,9 @@ std::string insererMarqueurHote(std::string_view page) {
 
 bool estCheminPage(std::string_view chemin) {
     // "/index.html" is the same page: served bare, it would lack the marker and open as the owner's.
-    if (chemin == "/" || chemin == "/index.html" || chemin == "/rejoindre-equipe" || chemin.starts_with("/rejoindre-equipe/")) return true;
+    if (chemin == "/" || chemin == "/index.html" || chemin == "/rejoindre-equipe" ||
+        chemin.starts_with("/rejoindre-equipe/"))
+        return true;
     const std::size_t barre = chemin.rfind('/');
     const std::string_view dernier = barre == std::string_view::npos ? chemin : chemin.substr(barre + 1);
     return dernier.find('.') == std::string_view::npos;
@@ -78,7 +80,8 @@ std::shared_ptr<const FichiersServis::Fichier> FichiersServis::chercher(std::str
     if (!servi) return nullptr;
     auto fichier = std::make_shared<Fichier>();
     auto gzip = compresserGzip(servi->contenu);
-    if (gzip && gzip->size() < servi->contenu.size()) fichier->gzip = std::make_shared<const std::string>(std::move(*gzip));
+    if (gzip && gzip->size() < servi->contenu.size())
+        fichier->gzip = std::make_shared<const std::string>(std::move(*gzip));
     fichier->contenu = std::make_shared<const std::string>(std::move(servi->contenu));
     fichier->typeContenu = std::move(servi->typeContenu);
     fichier->immuable = estFichierEmpreinte(nom);

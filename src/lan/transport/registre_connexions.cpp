@@ -8,9 +8,8 @@ namespace velmor::lan {
 
 std::size_t connexionsMaxEffectives(const LimitesConnexions& limites, std::size_t limiteDescripteurs) {
     constexpr std::size_t kMinimum = 16;
-    const std::size_t place = limiteDescripteurs > kDescripteursReserves + kMinimum
-                                  ? limiteDescripteurs - kDescripteursReserves
-                                  : kMinimum;
+    const std::size_t place =
+        limiteDescripteurs > kDescripteursReserves + kMinimum ? limiteDescripteurs - kDescripteursReserves : kMinimum;
     return std::max(kMinimum, std::min(limites.connexionsMax, place));
 }
 
@@ -33,7 +32,8 @@ std::optional<std::uint64_t> RegistreConnexions::aCeder(const std::string* adres
     return choisie;
 }
 
-RegistreConnexions::Admission RegistreConnexions::admettre(std::uint64_t id, const std::string& adresse, Instant debut) {
+RegistreConnexions::Admission RegistreConnexions::admettre(std::uint64_t id, const std::string& adresse,
+                                                           Instant debut) {
     Admission admission;
     if (tailleAdresse(adresse) >= parAdresse_) {
         admission.evincee = aCeder(&adresse);
@@ -72,8 +72,6 @@ bool BudgetOctets::reserver(std::size_t n) {
     return true;
 }
 
-void BudgetOctets::liberer(std::size_t n) {
-    utilises_ -= std::min(n, utilises_);
-}
+void BudgetOctets::liberer(std::size_t n) { utilises_ -= std::min(n, utilises_); }
 
 }  // namespace velmor::lan

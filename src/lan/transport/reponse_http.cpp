@@ -41,7 +41,8 @@ std::string enTeteReponse(int code, std::string_view typeContenu, std::size_t lo
     if (options.gzip) bloc.append("Content-Encoding: gzip\r\n");
     if (options.varieSelonEncodage) bloc.append("Vary: Accept-Encoding\r\n");
     // A hashed name changes with the content: a kept copy can never be stale.
-    bloc.append(options.immuable ? "Cache-Control: public, max-age=31536000, immutable\r\n" : "Cache-Control: no-store\r\n");
+    bloc.append(options.immuable ? "Cache-Control: public, max-age=31536000, immutable\r\n"
+                                 : "Cache-Control: no-store\r\n");
     bloc.append("Connection: close\r\n\r\n");
     return bloc;
 }

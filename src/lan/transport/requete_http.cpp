@@ -12,9 +12,7 @@ namespace {
 
 constexpr std::string_view kFinEnTete = "\r\n\r\n";
 
-bool estBlanc(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool estBlanc(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The first two white-space separated tokens of `ligne`.
 bool deuxPremiersMots(std::string_view ligne, std::string_view& premier, std::string_view& second) {
@@ -69,7 +67,8 @@ bool accepteGzip(std::string_view valeur) {
         const std::size_t pointVirgule = element.find(';');
         if (minusculesAscii(rognerAscii(element.substr(0, pointVirgule))) != "gzip") continue;
         bool refuse = false;
-        for (std::string_view reste = pointVirgule == std::string_view::npos ? std::string_view() : element.substr(pointVirgule + 1);
+        for (std::string_view reste = pointVirgule == std::string_view::npos ? std::string_view()
+                                                                             : element.substr(pointVirgule + 1);
              !reste.empty();) {
             const std::size_t suivant = reste.find(';');
             refuse = refuse || poidsNul(reste.substr(0, suivant));

@@ -22,8 +22,8 @@ struct RequeteHttp {
     std::string parametres;    // what follows that "?", else empty
     std::string jetonPorteur;  // from `authorization: Bearer ...`, else empty
     std::size_t longueurContenu = 0;
-    std::string corps;  // at most `longueurContenu` bytes
-    std::string adressePair;  // the client's IPv4 address, set by the connection (empty in a raw read)
+    std::string corps;                // at most `longueurContenu` bytes
+    std::string adressePair;          // the client's IPv4 address, set by the connection (empty in a raw read)
     std::optional<std::string> hote;  // the `host` header as sent (port included), absent when not sent
     bool accepteGzip = false;         // `accept-encoding` names gzip without refusing it (q=0)
 };

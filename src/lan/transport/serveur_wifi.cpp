@@ -34,8 +34,8 @@ std::optional<systeme::PriseEcoute> lierPort(int p, std::error_code& erreur) {
 // The command's error: its fixed prefix and the French description of the system's error, whose own
 // text goes to the diagnostic line.
 ResultatCommande echecDemarrage(std::string_view prefixe, std::error_code erreur) {
-    noterDiagnostic("demarrer_serveur_wifi", std::string(prefixe) + erreur.message() + " (" +
-                                                 std::to_string(erreur.value()) + ")");
+    noterDiagnostic("demarrer_serveur_wifi",
+                    std::string(prefixe) + erreur.message() + " (" + std::to_string(erreur.value()) + ")");
     return ResultatCommande::echec(std::string(prefixe) + descriptionErreurSysteme(erreur));
 }
 
@@ -63,8 +63,7 @@ ResultatCommande demarrerServeurWifi(const RuntimeWifiPartage& runtime, const as
     // A stop a moment ago: let the previous loop close its listener first.
     runtime->boucleArretee.wait(cycle, [&] { return !runtime->boucleEnCours; });
 
-    if (port < 0 || port > 65535)
-        return ResultatCommande::echec(std::string(kErreurOuverturePort) + "port invalide");
+    if (port < 0 || port > 65535) return ResultatCommande::echec(std::string(kErreurOuverturePort) + "port invalide");
     std::error_code erreur;
     auto ecoute = lierPort(port == 0 ? kPortParDefaut : static_cast<int>(port), erreur);
     if (!ecoute) return echecDemarrage(kErreurOuverturePort, erreur);

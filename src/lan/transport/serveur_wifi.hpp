@@ -31,8 +31,8 @@ inline constexpr std::string_view kErreurConfigurationSocket = "Configuration so
 
 // What every connection of one running server shares.
 struct ContexteServeur {
-    ContexteServeur(RuntimeWifiPartage r, const assets::TableAssets& table, ContexteApi a,
-                    HotesAutorises h = {}, LimitesConnexions l = {})
+    ContexteServeur(RuntimeWifiPartage r, const assets::TableAssets& table, ContexteApi a, HotesAutorises h = {},
+                    LimitesConnexions l = {})
         : runtime(std::move(r)), fichiers(table), api(std::move(a)), hotes(std::move(h)), limites(l) {}
     RuntimeWifiPartage runtime;
     FichiersServis fichiers;

@@ -1,7 +1,7 @@
 #pragma once
 // Calls the API as the server does (routing, body parsing, lock), with a controlled clock, numbered
-// tokens, a fixed client address unless given, counted state-file writes and the pending changes' file kept in memory (its write can be made
-// to fail).
+// tokens, a fixed client address unless given, counted state-file writes and the pending changes' file kept in memory
+// (its write can be made to fail).
 
 #include <gtest/gtest.h>
 

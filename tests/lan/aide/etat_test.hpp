@@ -11,9 +11,7 @@ namespace velmor::lan::test {
 
 inline constexpr std::int64_t kT0 = 1'790'000'000'000;  // an instant of 2026, in milliseconds
 
-inline std::string hash(char c) {
-    return std::string(64, c);
-}
+inline std::string hash(char c) { return std::string(64, c); }
 
 inline Json compte(const std::string& id, const std::string& identifiant, const Json& role, bool actif = true) {
     Json c = {{"id", id},

@@ -1,9 +1,9 @@
 #include "lan/systeme/ajout_fichier.hpp"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace velmor::lan::systeme {
 

@@ -1,7 +1,6 @@
 #include "lan/systeme/prises.hpp"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -9,8 +8,9 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <system_error>
 
 #include <algorithm>
 
@@ -18,9 +18,7 @@ namespace velmor::lan::systeme {
 
 namespace {
 
-std::error_code erreurSysteme() {
-    return {errno, std::generic_category()};
-}
+std::error_code erreurSysteme() { return {errno, std::generic_category()}; }
 
 // Milliseconds to wait: at most `attenteMax`, never past `echeance`, never negative.
 int delaiPoll(std::chrono::milliseconds attenteMax, Echeance echeance) {
@@ -62,9 +60,7 @@ PriseConnexion& PriseConnexion::operator=(PriseConnexion&& autre) noexcept {
     }
     return *this;
 }
-PriseConnexion::~PriseConnexion() {
-    fermer(fd_);
-}
+PriseConnexion::~PriseConnexion() { fermer(fd_); }
 
 std::ptrdiff_t PriseConnexion::lire(char* tampon, std::size_t taille, std::chrono::milliseconds attenteMax,
                                     Echeance echeance) {
@@ -157,9 +153,7 @@ void PriseConnexion::fermerApresReponse(Echeance echeance) {
     fermer(fd_);
 }
 
-PriseEcoute::PriseEcoute(PriseEcoute&& autre) noexcept : fd_(autre.fd_) {
-    autre.fd_ = -1;
-}
+PriseEcoute::PriseEcoute(PriseEcoute&& autre) noexcept : fd_(autre.fd_) { autre.fd_ = -1; }
 PriseEcoute& PriseEcoute::operator=(PriseEcoute&& autre) noexcept {
     if (this != &autre) {
         fermer(fd_);
@@ -168,9 +162,7 @@ PriseEcoute& PriseEcoute::operator=(PriseEcoute&& autre) noexcept {
     }
     return *this;
 }
-PriseEcoute::~PriseEcoute() {
-    fermer(fd_);
-}
+PriseEcoute::~PriseEcoute() { fermer(fd_); }
 
 std::optional<PriseEcoute> PriseEcoute::ouvrir(std::uint16_t port, std::error_code& erreur) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -234,8 +226,8 @@ std::optional<PriseConnexion> PriseEcoute::accepter(bool& erreur, bool nonBloqua
             const int oui = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &oui, sizeof oui);
             char texte[INET_ADDRSTRLEN] = {};
-            const bool connue = pair.sin_family == AF_INET &&
-                                ::inet_ntop(AF_INET, &pair.sin_addr, texte, sizeof texte) != nullptr;
+            const bool connue =
+                pair.sin_family == AF_INET && ::inet_ntop(AF_INET, &pair.sin_addr, texte, sizeof texte) != nullptr;
             return PriseConnexion(fd, connue ? std::string(texte) : std::string());
         }
         if (errno == EINTR) continue;

@@ -1,10 +1,10 @@
 #include "lan/systeme/scrutateur.hpp"
 
-#include <cerrno>
-#include <cstdint>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdint>
 
 namespace velmor::lan::systeme {
 
@@ -25,8 +25,12 @@ public:
         ::close(epoll_);
     }
 
-    bool surveiller(int fd, std::uint64_t cle, unsigned interet) override { return controler(EPOLL_CTL_ADD, fd, cle, interet); }
-    bool changer(int fd, std::uint64_t cle, unsigned interet) override { return controler(EPOLL_CTL_MOD, fd, cle, interet); }
+    bool surveiller(int fd, std::uint64_t cle, unsigned interet) override {
+        return controler(EPOLL_CTL_ADD, fd, cle, interet);
+    }
+    bool changer(int fd, std::uint64_t cle, unsigned interet) override {
+        return controler(EPOLL_CTL_MOD, fd, cle, interet);
+    }
     void oublier(int fd) override { ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr); }
 
     void attendre(std::vector<Evenement>& evenements, std::size_t maximum, std::chrono::milliseconds delai) override {

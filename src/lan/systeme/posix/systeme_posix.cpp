@@ -1,10 +1,10 @@
 #include "lan/systeme/systeme.hpp"
 
-#include <cerrno>
 #include <sys/random.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <system_error>
 
 #include <fstream>
 #include <sstream>
