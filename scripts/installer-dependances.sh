@@ -36,7 +36,7 @@ if ! version_node_suffisante "$version_node"; then
 fi
 
 paquets=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev zlib1g-dev nlohmann-json3-dev libgtest-dev libssl-dev
   webkit2gtk-driver xvfb xauth x11-utils desktop-file-utils
   poppler-utils
