@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "main/resultat_commande.hpp"
+#include "commun/resultat_commande.hpp"
 
 namespace velmor {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "commun/resultat_commande.hpp"
 #include "fichiers/services_systeme.hpp"
-#include "main/resultat_commande.hpp"
 
 namespace velmor {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "commun/resultat_commande.hpp"
 #include "fichiers/services_systeme.hpp"
-#include "main/resultat_commande.hpp"
 
 namespace velmor {
 

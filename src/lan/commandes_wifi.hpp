@@ -5,8 +5,8 @@
 #include <string>
 
 #include "assets/table_assets.hpp"
+#include "commun/resultat_commande.hpp"
 #include "lan/runtime_wifi.hpp"
-#include "main/resultat_commande.hpp"
 
 namespace velmor::lan {
 

@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/table_assets.hpp"
+#include "commun/resultat_commande.hpp"
 #include "fichiers/services_systeme.hpp"
 #include "lan/runtime_wifi.hpp"
 #include "main/contrat_commandes.hpp"
-#include "main/resultat_commande.hpp"
 
 namespace velmor {
 

@@ -1,8 +1,8 @@
 // Guessing a PIN or an invitation code: failures in a row make the next attempt wait, by account and by
 // client address, and too many wrong codes cancel the live invitations.
 
-#include "aide/api_test.hpp"
 #include "lan/etat/essais_echoues.hpp"
+#include "aide/api_test.hpp"
 #include "lan/etat/releves_wifi.hpp"
 
 namespace velmor::lan {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "assets/table_assets.hpp"
+#include "commun/resultat_commande.hpp"
 #include "lan/api/contexte_api.hpp"
 #include "lan/runtime_wifi.hpp"
 #include "lan/systeme/prises.hpp"
@@ -16,7 +17,6 @@
 #include "lan/transport/limites_connexions.hpp"
 #include "lan/transport/requete_http.hpp"
 #include "lan/transport/routage.hpp"
-#include "main/resultat_commande.hpp"
 
 namespace velmor::lan {
 
