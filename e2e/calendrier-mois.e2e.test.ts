@@ -57,6 +57,8 @@ describe('calendrier des publications dans la fenêtre de bureau', () => {
       `jour-calendrier-${aujourdhui}`,
     );
     await mkdir(captures, { recursive: true });
+    // The picture waits for the month to be painted, as the later ones do: a loaded machine may not have drawn it yet.
+    await image(s);
     await writeFile(join(captures, 'mois-ouverture-bureau-clair.png'), await s.capture());
     await allerEnNovembre2026(s);
     expect([await postsDu(s, '29/11/2026'), await postsDu(s, '30/11/2026'), await postsDu(s, '02/12/2026')]).toEqual([
